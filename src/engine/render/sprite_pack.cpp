@@ -1,0 +1,124 @@
+#include "engine/render/sprite_pack.h"
+
+#include <fmt/core.h>
+#include <zstd.h>
+
+#include <fstream>
+#include <stdexcept>
+
+namespace kelvario::SpritePack {
+namespace {
+
+constexpr std::uint32_t kMagic = 0x3150534b;  // "KSP1"
+constexpr int kCompressionLevel = 3;
+constexpr int kLargestSide = 4096;
+
+// The fixed-size fields of an index entry, in file order. Reading and writing share it, so they cannot drift apart.
+template <typename Sprite, typename Visit>
+void ForEachField(Sprite& sprite, Visit visit) {
+    visit(sprite.left);
+    visit(sprite.top);
+    visit(sprite.width);
+    visit(sprite.height);
+    visit(sprite.border);
+    visit(sprite.fullWidth);
+    visit(sprite.fullHeight);
+    visit(sprite.trimmed);
+    visit(sprite.dataOffset);
+    visit(sprite.dataSize);
+}
+
+template <typename T>
+void Append(std::string& bytes, const T& value) {
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+std::string EncodeIndex(const std::vector<PackedSprite>& sprites) {
+    std::string bytes;
+    Append(bytes, kMagic);
+    Append(bytes, static_cast<std::uint32_t>(sprites.size()));
+    for (const PackedSprite& sprite : sprites) {
+        bytes.append(sprite.name.c_str(), sprite.name.size() + 1);
+        bytes += sprite.isOpaque ? '\1' : '\0';
+        ForEachField(sprite, [&](const auto& field) { Append(bytes, field); });
+    }
+    return bytes;
+}
+
+std::string Compress(const Bitmap& picture) {
+    const std::size_t size = picture.pixels.size() * sizeof(Pixel);
+    std::string packed(ZSTD_compressBound(size), '\0');
+    const std::size_t used =
+        ZSTD_compress(packed.data(), packed.size(), picture.pixels.data(), size, kCompressionLevel);
+    if (ZSTD_isError(used)) {
+        throw std::runtime_error(ZSTD_getErrorName(used));
+    }
+    packed.resize(used);
+    return packed;
+}
+
+bool IsPlausible(const PackedSprite& sprite, std::uint64_t fileSize) {
+    const auto fits = [](int start, int length, int whole) {
+        return whole > 0 && whole <= kLargestSide && start >= 0 && length >= 0 && length <= whole - start;
+    };
+    return sprite.width > 0 && sprite.height > 0 && fits(sprite.trimmed.x, sprite.trimmed.width, sprite.fullWidth) &&
+           fits(sprite.trimmed.y, sprite.trimmed.height, sprite.fullHeight) &&
+           std::uint64_t{sprite.dataOffset} + sprite.dataSize <= fileSize;
+}
+
+std::runtime_error Damaged(const std::string& file) {
+    return std::runtime_error(fmt::format("{} is missing or damaged", file));
+}
+
+}  // namespace
+
+std::string Encode(std::vector<PackedSprite> sprites, const std::vector<Bitmap>& pictures) {
+    const std::size_t indexSize = EncodeIndex(sprites).size();
+    std::string data;
+    for (std::size_t index = 0; index < sprites.size(); ++index) {
+        const std::string packed = Compress(pictures[index]);
+        sprites[index].dataOffset = static_cast<std::uint32_t>(indexSize + data.size());
+        sprites[index].dataSize = static_cast<std::uint32_t>(packed.size());
+        data += packed;
+    }
+    return EncodeIndex(sprites) + data;
+}
+
+std::vector<PackedSprite> ReadIndex(const std::string& file) {
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    const auto fileSize = static_cast<std::uint64_t>(stream.tellg());
+    stream.seekg(0);
+    const auto read = [&](auto& field) { stream.read(reinterpret_cast<char*>(&field), sizeof field); };
+    std::uint32_t magic = 0;
+    std::uint32_t count = 0;
+    read(magic);
+    read(count);
+    if (!stream || magic != kMagic) {
+        throw Damaged(file);
+    }
+    std::vector<PackedSprite> sprites;
+    while (sprites.size() < count) {
+        PackedSprite& sprite = sprites.emplace_back();
+        std::getline(stream, sprite.name, '\0');
+        sprite.isOpaque = stream.get() == 1;
+        ForEachField(sprite, read);
+        if (!stream || !IsPlausible(sprite, fileSize)) {
+            throw Damaged(file);
+        }
+    }
+    return sprites;
+}
+
+Bitmap ReadPixels(const std::string& file, const PackedSprite& sprite) {
+    std::ifstream stream(file, std::ios::binary);
+    std::string packed(sprite.dataSize, '\0');
+    stream.seekg(sprite.dataOffset).read(packed.data(), sprite.dataSize);
+    Bitmap picture(sprite.trimmed.width, sprite.trimmed.height);
+    const std::size_t size = picture.pixels.size() * sizeof(Pixel);
+    if (!stream || ZSTD_decompress(picture.pixels.data(), size, packed.data(), packed.size()) != size) {
+        throw Damaged(file);
+    }
+    return picture;
+}
+
+}  // namespace kelvario::SpritePack

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+
+namespace kelvario {
+
+// The nine-slice borders of a sprite, in canvas units.
+struct SpriteBorder {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+};
+
+// What a pack knows about one sprite without touching its pixels.
+struct PackedSprite {
+    std::string name;
+    float left = 0;  // the symbol's view box, in canvas units with y down
+    float top = 0;
+    float width = 0;
+    float height = 0;
+    SpriteBorder border;
+    int fullWidth = 0;  // pixels, before the transparent margin was trimmed
+    int fullHeight = 0;
+    PixelRect trimmed;
+    bool isOpaque = false;
+    std::uint32_t dataOffset = 0;  // from the start of the file
+    std::uint32_t dataSize = 0;
+};
+
+// The compiled form of an SVG sheet: an index, then each sprite's pixels compressed on their own, so that the game
+// unpacks only what it draws. Damaged files make these functions throw std::runtime_error.
+namespace SpritePack {
+
+inline constexpr std::string_view kExtension = ".sprites";
+
+// `pictures[i]` holds the trimmed pixels of `sprites[i]`.
+std::string Encode(std::vector<PackedSprite> sprites, const std::vector<Bitmap>& pictures);
+std::vector<PackedSprite> ReadIndex(const std::string& file);
+Bitmap ReadPixels(const std::string& file, const PackedSprite& sprite);
+
+}  // namespace SpritePack
+}  // namespace kelvario

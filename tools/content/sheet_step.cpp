@@ -1,0 +1,295 @@
+#include <cairo.h>
+#include <fmt/core.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <locale>
+#include <memory>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "content_build.h"
+#include "engine/render/sprite_pack.h"
+#include "steps.h"
+
+namespace kelvario {
+namespace {
+
+// Part of every sheet's fingerprint: raise it when the same sheet should give different output.
+constexpr std::string_view kSheetVersion = "sheet 1";
+constexpr int kLargestSide = 4096;
+// Transparent pixels kept around a trimmed sprite, so that its edges stay smooth when it is turned or shrunk.
+constexpr int kMargin = 4;
+
+std::string_view FolderOf(std::string_view path) {
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+bool IsLibrary(std::string_view path) {
+    return path.substr(FolderOf(path).size()).starts_with('_');
+}
+
+std::vector<float> ParseNumbers(std::string text) {
+    std::ranges::replace(text, ',', ' ');
+    std::istringstream stream(text);
+    stream.imbue(std::locale::classic());
+    std::vector<float> numbers;
+    for (float number = 0; stream >> number;) {
+        numbers.push_back(number);
+    }
+    return stream.eof() ? numbers : std::vector<float>{};
+}
+
+struct SvgText {
+    std::string name;
+    std::string text;
+};
+
+// A parsed SVG file that can say on which line a node stands.
+class SvgFile {
+public:
+    explicit SvgFile(const SvgText& source) : m_Source(source) {
+        const auto result = m_Document.load_buffer(source.text.data(), source.text.size());
+        if (!result) {
+            throw ContentError(source.name, LineAt(result.offset), result.description());
+        }
+        if (!Root()) {
+            throw ContentError(source.name, 1, "the root element must be <svg>");
+        }
+    }
+
+    pugi::xml_node Root() const { return m_Document.child("svg"); }
+
+    [[noreturn]] void Fail(pugi::xml_node node, std::string_view message) const {
+        throw ContentError(m_Source.name, LineAt(node.offset_debug()), message);
+    }
+
+private:
+    int LineAt(std::ptrdiff_t offset) const {
+        const auto end = std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(m_Source.text));
+        return 1 + static_cast<int>(std::count(m_Source.text.begin(), m_Source.text.begin() + end, '\n'));
+    }
+
+    const SvgText& m_Source;
+    pugi::xml_document m_Document;
+};
+
+template <typename Visit>
+void ForEachElement(pugi::xml_node node, const Visit& visit) {
+    for (const pugi::xml_node child : node.children()) {
+        if (child.type() == pugi::node_element) {
+            visit(child);
+            ForEachElement(child, visit);
+        }
+    }
+}
+
+// The id that an attribute points to, through href="#id" or url(#id); empty if it points to none.
+std::string ReferencedId(pugi::xml_attribute attribute) {
+    const std::string_view value = attribute.value();
+    if (std::string_view(attribute.name()).ends_with("href") && value.starts_with('#')) {
+        return std::string(value.substr(1));
+    }
+    constexpr std::string_view kUrl = "url(#";
+    const std::size_t start = value.find(kUrl);
+    if (start == std::string_view::npos) {
+        return {};
+    }
+    const std::string_view rest = value.substr(start + kUrl.size());
+    return std::string(rest.substr(0, rest.find(')')));
+}
+
+// The renderer draws nothing for a misspelt id and says nothing either, so look for those first.
+void CheckReferences(const std::vector<std::unique_ptr<SvgFile>>& files) {
+    std::set<std::string> ids;
+    for (const auto& file : files) {
+        ForEachElement(file->Root(), [&](pugi::xml_node node) { ids.insert(node.attribute("id").value()); });
+    }
+    const SvgFile& sheet = *files.front();
+    ForEachElement(sheet.Root(), [&](pugi::xml_node node) {
+        for (const pugi::xml_attribute attribute : node.attributes()) {
+            const std::string id = ReferencedId(attribute);
+            if (!id.empty() && !ids.contains(id)) {
+                sheet.Fail(node, fmt::format("nothing has the id \"{}\"", id));
+            }
+        }
+    });
+}
+
+PackedSprite DescribeSymbol(const SvgFile& sheet, pugi::xml_node symbol) {
+    const std::vector<float> box = ParseNumbers(symbol.attribute("viewBox").value());
+    if (!symbol.attribute("id") || box.size() != 4 || box[2] <= 0 || box[3] <= 0) {
+        sheet.Fail(symbol, "a symbol needs an id and viewBox=\"x y width height\"");
+    }
+    PackedSprite sprite;
+    sprite.name = symbol.attribute("data-name").as_string(symbol.attribute("id").value());
+    sprite.left = box[0];
+    sprite.top = box[1];
+    sprite.width = box[2];
+    sprite.height = box[3];
+    if (const pugi::xml_attribute slice = symbol.attribute("data-slice")) {
+        const std::vector<float> sides = ParseNumbers(slice.value());
+        if (sides.size() != 4 || sides[0] + sides[2] > sprite.width || sides[1] + sides[3] > sprite.height) {
+            sheet.Fail(symbol, "data-slice must be \"left top right bottom\" and fit into the symbol");
+        }
+        sprite.border = {sides[0], sides[1], sides[2], sides[3]};
+    }
+    const std::vector<float> scale = ParseNumbers(symbol.attribute("data-scale").as_string("1"));
+    if (scale.size() != 1 || scale[0] <= 0 || std::max(sprite.width, sprite.height) * scale[0] > kLargestSide) {
+        sheet.Fail(symbol,
+                   fmt::format("data-scale must be above 0 and keep the picture within {} pixels", kLargestSide));
+    }
+    sprite.fullWidth = static_cast<int>(std::ceil(sprite.width * scale[0]));
+    sprite.fullHeight = static_cast<int>(std::ceil(sprite.height * scale[0]));
+    return sprite;
+}
+
+std::string LayerId(std::size_t index) {
+    return fmt::format("sprite.{}", index);
+}
+
+// One document with the definitions of all the files, and a layer for each sprite. Where two files use one id, the
+// earlier wins.
+std::string Compose(const std::vector<std::unique_ptr<SvgFile>>& files, const std::vector<PackedSprite>& sprites) {
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("svg");
+    root.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
+    root.append_attribute("xmlns:xlink") = "http://www.w3.org/1999/xlink";
+    root.append_attribute("width") = kLargestSide;
+    root.append_attribute("height") = kLargestSide;
+    for (const pugi::xml_attribute style : files.front()->Root().attributes()) {
+        const std::string_view name = style.name();
+        if (!root.attribute(style.name()) && name != "viewBox") {
+            root.append_copy(style);
+        }
+    }
+    pugi::xml_node definitions = root.append_child("defs");
+    for (const auto& file : files) {
+        for (const pugi::xml_node child : file->Root().children()) {
+            definitions.append_copy(child);
+        }
+    }
+    std::size_t index = 0;
+    for (const pugi::xml_node symbol : files.front()->Root().children("symbol")) {
+        const PackedSprite& sprite = sprites[index];
+        pugi::xml_node layer = root.append_child("use");
+        layer.append_attribute("id") = LayerId(index++).c_str();
+        layer.append_attribute("href") = fmt::format("#{}", symbol.attribute("id").value()).c_str();
+        layer.append_attribute("width") = sprite.width;
+        layer.append_attribute("height") = sprite.height;
+    }
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw);
+    return std::move(text).str();
+}
+
+// The library's renderer for one composed sheet.
+class Rasteriser {
+public:
+    Rasteriser(std::string name, const std::string& svg) : m_Name(std::move(name)) {
+        GError* error = nullptr;
+        m_Handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
+        ThrowIf(error);
+    }
+
+    Bitmap Draw(const std::string& layer, const PackedSprite& sprite) const {
+        Bitmap picture(sprite.fullWidth, sprite.fullHeight);
+        cairo_surface_t* surface =
+            cairo_image_surface_create_for_data(&picture.pixels.front().r, CAIRO_FORMAT_ARGB32, picture.width,
+                                                picture.height, picture.width * static_cast<int>(sizeof(Pixel)));
+        cairo_t* painter = cairo_create(surface);
+        cairo_scale(painter, picture.width / static_cast<double>(sprite.width),
+                    picture.height / static_cast<double>(sprite.height));
+        const RsvgRectangle viewport{0, 0, kLargestSide, kLargestSide};
+        GError* error = nullptr;
+        rsvg_handle_render_layer(m_Handle.get(), painter, ("#" + layer).c_str(), &viewport, &error);
+        cairo_destroy(painter);
+        cairo_surface_destroy(surface);
+        ThrowIf(error);
+        for (Pixel& pixel : picture.pixels) {
+            std::swap(pixel.r, pixel.b);
+        }
+        return picture;
+    }
+
+private:
+    void ThrowIf(GError* error) const {
+        if (error != nullptr) {
+            const std::string message = error->message;
+            g_error_free(error);
+            throw ContentError(m_Name, 1, message);
+        }
+    }
+
+    std::string m_Name;
+    std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> m_Handle{nullptr, &g_object_unref};
+};
+
+PixelRect TrimmedArea(const Bitmap& picture) {
+    const PixelRect visible = picture.VisibleBounds();
+    if (visible.width == 0) {
+        return visible;
+    }
+    const int left = std::max(0, visible.x - kMargin);
+    const int top = std::max(0, visible.y - kMargin);
+    const int right = std::min(picture.width, visible.x + visible.width + kMargin);
+    const int bottom = std::min(picture.height, visible.y + visible.height + kMargin);
+    return {left, top, right - left, bottom - top};
+}
+
+// `sources` is the sheet, then its libraries, nearest first.
+std::string CompileSheet(const std::vector<SvgText>& sources) {
+    std::vector<std::unique_ptr<SvgFile>> files;
+    for (const SvgText& source : sources) {
+        files.push_back(std::make_unique<SvgFile>(source));
+    }
+    CheckReferences(files);
+    std::vector<PackedSprite> sprites;
+    for (const pugi::xml_node symbol : files.front()->Root().children("symbol")) {
+        sprites.push_back(DescribeSymbol(*files.front(), symbol));
+    }
+    const Rasteriser rasteriser(sources.front().name, Compose(files, sprites));
+    std::vector<Bitmap> pictures;
+    for (PackedSprite& sprite : sprites) {
+        const Bitmap whole = rasteriser.Draw(LayerId(pictures.size()), sprite);
+        sprite.trimmed = TrimmedArea(whole);
+        sprite.isOpaque = pictures.emplace_back(whole.Cropped(sprite.trimmed)).IsOpaque();
+    }
+    return SpritePack::Encode(std::move(sprites), pictures);
+}
+
+std::vector<std::string> LibrariesFor(const ContentBuild& build, const SheetSource& sheet) {
+    std::vector<std::string> libraries = build.Sources("", ".svg");
+    std::erase_if(libraries, [&](const std::string& path) {
+        const bool isInReach = sheet.path.starts_with(FolderOf(path)) || sheet.origin.starts_with(FolderOf(path));
+        return !IsLibrary(path) || !isInReach;
+    });
+    std::ranges::stable_sort(libraries, std::greater{}, [](const std::string& path) { return FolderOf(path).size(); });
+    return libraries;
+}
+
+}  // namespace
+
+void AddSheet(ContentBuild& build, const SheetSource& sheet) {
+    std::vector<SvgText> sources{{sheet.origin.empty() ? sheet.path : sheet.origin, sheet.svg}};
+    for (const std::string& library : LibrariesFor(build, sheet)) {
+        sources.push_back({library, build.Read(library)});
+    }
+    std::string inputs(kSheetVersion);
+    for (const SvgText& source : sources) {
+        inputs += source.text;
+    }
+    const std::string output = sheet.path.substr(0, sheet.path.rfind('.')) + std::string(SpritePack::kExtension);
+    build.AddJob(output, inputs, [sources = std::move(sources)] { return CompileSheet(sources); });
+}
+
+void CompileSheets(ContentBuild& build) {
+    for (const std::string& path : build.Sources("Res", ".svg")) {
+        if (!IsLibrary(path)) {
+            AddSheet(build, {path, build.Read(path), path});
+        }
+    }
+}
+
+}  // namespace kelvario

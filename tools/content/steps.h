@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace kelvario {
+
+class ContentBuild;
+
+// The steps of the content compiler. steps.cpp lists them in the order they run.
+
+// Copies the assets that the game reads as they were written: templates, materials, clips, rigs, settings.
+void CopyTextAssets(ContentBuild& build);
+
+// Rasterises every SVG sheet under Res.
+void CompileSheets(ContentBuild& build);
+
+// Runs all the steps. The faults are in build.Errors() afterwards.
+void CompileContent(ContentBuild& build);
+
+// An SVG sheet, read from a file or put together by a step.
+struct SheetSource {
+    // Where the sheet counts as lying: "Res/Pics/Upgrade/map1.svg" puts its sprites into Res/Pics/Upgrade.
+    std::string path;
+    std::string svg;
+    // The source file to name in errors. The `_*.svg` files in its folder and above are available to the sheet, as are
+    // those of `path`.
+    std::string origin;
+};
+
+void AddSheet(ContentBuild& build, const SheetSource& sheet);
+
+}  // namespace kelvario
