@@ -4,8 +4,12 @@
 
 namespace kelvario {
 
-std::string Data::Name() const { return NameOf(typeid(*this)); }
+std::string Data::Name() const {
+    return NameOf(typeid(*this));
+}
 
-std::string Data::NameOf(const std::type_info& type) { return "Data." + ShortTypeName(type); }
+std::string Data::NameOf(const std::type_info& type) {
+    return "Data." + ShortTypeName(type);
+}
 
 }  // namespace kelvario

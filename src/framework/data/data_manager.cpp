@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "framework/base/framework_error.h"
 
 namespace kelvario {
@@ -15,7 +14,9 @@ Data* DataManager::GetData(std::string_view name) const {
     return found == m_DataInfos.end() ? nullptr : found->m_Data.get();
 }
 
-bool DataManager::HasData(std::string_view name) const { return !name.empty() && GetData(name) != nullptr; }
+bool DataManager::HasData(std::string_view name) const {
+    return !name.empty() && GetData(name) != nullptr;
+}
 
 std::vector<Data*> DataManager::GetAllData() const {
     std::vector<Data*> modules;
