@@ -10,7 +10,7 @@ struct Values {
     std::string payloadKey;
 };
 
-} // namespace
+}  // namespace
 
 const std::string& Origin() {
     return RunState<Values>().origin;
@@ -39,4 +39,4 @@ void SetPayloadKey(std::string key) {
     RunState<Values>().payloadKey = std::move(key);
 }
 
-} // namespace kelvario::ServiceSettings
+}  // namespace kelvario::ServiceSettings

@@ -17,4 +17,4 @@ std::string TableStoreUrl();
 const std::string& PayloadKey();
 void SetPayloadKey(std::string key);
 
-} // namespace kelvario::ServiceSettings
+}  // namespace kelvario::ServiceSettings

@@ -49,4 +49,4 @@ inline std::string JavaText(const JavaValue& value) {
     return std::holds_alternative<std::monostate>(value) ? "" : std::get<std::string>(value);
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -41,4 +41,4 @@ public:
     virtual void Show(AdKind kind, const std::string& unitId) = 0;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

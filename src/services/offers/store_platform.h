@@ -17,7 +17,13 @@ struct IAPConfigModel {
 
 enum class StoreServicesState { Uninitialized, Initializing, Initialized };
 enum class StoreInitStatus { NotInitialize, IsInitializing, InitializeFailed, InitializeSuccessful };
-enum class PurchaseCode { PurchaseSuccessful, NotInitialized, ProductUnavailable, ExistingPurchasePending, UserCancelled };
+enum class PurchaseCode {
+    PurchaseSuccessful,
+    NotInitialized,
+    ProductUnavailable,
+    ExistingPurchasePending,
+    UserCancelled
+};
 
 struct PurchaseResult {
     PurchaseCode code = PurchaseCode::PurchaseSuccessful;
@@ -38,4 +44,4 @@ public:
     virtual void Buy(const std::string& productId, std::function<void(const PurchaseResult&)> onResult) = 0;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -30,4 +30,4 @@ void QuillonUserServiceDeviceCommonInfoFetcher::SetChannel(const std::string& ch
     Preferences::Save();
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -69,25 +69,63 @@ IQuillonUserServiceDeviceCommonInfo& CommonInfo();
 // Saves the channel that the game was installed from.
 void SetChannel(const std::string& channel);
 
-inline void StartFetch(const QuillonUserServiceDeviceFetchResult& result) { CommonInfo().StartFetch(result); }
-inline std::string CountryCode() { return CommonInfo().CountryCode(); }
-inline int TimeZone() { return CommonInfo().TimeZone(); }
-inline std::string DeviceId() { return CommonInfo().DeviceId(); }
-inline std::string AdvertiseId() { return CommonInfo().AdvertiseId(); }
-inline std::string OriginalDeviceId() { return CommonInfo().OriginalDeviceId(); }
-inline std::string OriginalAdvertiseId() { return CommonInfo().OriginalAdvertiseId(); }
-inline std::string LocalizedModel() { return CommonInfo().LocalizedModel(); }
-inline std::string DeviceModel() { return CommonInfo().DeviceModel(); }
-inline std::string ScreenResolution() { return CommonInfo().ScreenResolution(); }
-inline std::string OSTypeVersion() { return CommonInfo().OSTypeVersion(); }
-inline std::string Platform() { return CommonInfo().Platform(); }
-inline std::string NewtworkConfig() { return CommonInfo().NewtworkConfig(); }
-inline std::optional<std::string> Carrier() { return CommonInfo().Carrier(); }
-inline std::string DeviceSavedUserName() { return CommonInfo().DeviceSavedUserName(); }
-inline std::string LocalLanguageCode() { return CommonInfo().LocalLanguageCode(); }
-inline void DeleteUserFromDevice() { CommonInfo().DeleteUserFromDevice(); }
-inline std::string MCCMNC() { return CommonInfo().MCCMNC(); }
-inline void ShowATTView(const std::string& name) { CommonInfo().ShowATTView(name); }
+inline void StartFetch(const QuillonUserServiceDeviceFetchResult& result) {
+    CommonInfo().StartFetch(result);
+}
+inline std::string CountryCode() {
+    return CommonInfo().CountryCode();
+}
+inline int TimeZone() {
+    return CommonInfo().TimeZone();
+}
+inline std::string DeviceId() {
+    return CommonInfo().DeviceId();
+}
+inline std::string AdvertiseId() {
+    return CommonInfo().AdvertiseId();
+}
+inline std::string OriginalDeviceId() {
+    return CommonInfo().OriginalDeviceId();
+}
+inline std::string OriginalAdvertiseId() {
+    return CommonInfo().OriginalAdvertiseId();
+}
+inline std::string LocalizedModel() {
+    return CommonInfo().LocalizedModel();
+}
+inline std::string DeviceModel() {
+    return CommonInfo().DeviceModel();
+}
+inline std::string ScreenResolution() {
+    return CommonInfo().ScreenResolution();
+}
+inline std::string OSTypeVersion() {
+    return CommonInfo().OSTypeVersion();
+}
+inline std::string Platform() {
+    return CommonInfo().Platform();
+}
+inline std::string NewtworkConfig() {
+    return CommonInfo().NewtworkConfig();
+}
+inline std::optional<std::string> Carrier() {
+    return CommonInfo().Carrier();
+}
+inline std::string DeviceSavedUserName() {
+    return CommonInfo().DeviceSavedUserName();
+}
+inline std::string LocalLanguageCode() {
+    return CommonInfo().LocalLanguageCode();
+}
+inline void DeleteUserFromDevice() {
+    CommonInfo().DeleteUserFromDevice();
+}
+inline std::string MCCMNC() {
+    return CommonInfo().MCCMNC();
+}
+inline void ShowATTView(const std::string& name) {
+    CommonInfo().ShowATTView(name);
+}
 
-} // namespace QuillonUserServiceDeviceCommonInfoFetcher
-} // namespace kelvario
+}  // namespace QuillonUserServiceDeviceCommonInfoFetcher
+}  // namespace kelvario

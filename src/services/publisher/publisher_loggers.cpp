@@ -7,7 +7,8 @@
 namespace kelvario {
 
 constinit const PublisherLogger DebugLogger("[QNLogger]", [] { return QNLoggerSDK::Instance().IsVerboseLogging(); });
-constinit const PublisherLogger QuillonLogger("[QuillonUserService]", [] { return QuillonSdk::Instance().IsVerboseLogging(); });
+constinit const PublisherLogger QuillonLogger("[QuillonUserService]",
+                                              [] { return QuillonSdk::Instance().IsVerboseLogging(); });
 
 void PublisherLogger::D(std::string_view tag, std::string_view text) const {
     if (IsOn()) {
@@ -31,4 +32,4 @@ void PublisherLogger::E(std::string_view tag, std::string_view text, const std::
     E(tag, fmt::format("{}\n{}", text, exception.what()));
 }
 
-} // namespace kelvario
+}  // namespace kelvario

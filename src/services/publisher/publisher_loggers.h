@@ -9,7 +9,8 @@ namespace kelvario {
 // verbose logging is on.
 class PublisherLogger {
 public:
-    constexpr PublisherLogger(std::string_view prefix, bool (*isVerbose)()) : m_Prefix(prefix), m_IsVerbose(isVerbose) {}
+    constexpr PublisherLogger(std::string_view prefix, bool (*isVerbose)())
+        : m_Prefix(prefix), m_IsVerbose(isVerbose) {}
 
     bool IsOn() const { return m_IsVerbose(); }
 
@@ -29,4 +30,4 @@ extern const PublisherLogger DebugLogger;
 // Of the SDK and its user service.
 extern const PublisherLogger QuillonLogger;
 
-} // namespace kelvario
+}  // namespace kelvario

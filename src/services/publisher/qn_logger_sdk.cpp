@@ -19,7 +19,7 @@ LoggerAdFormat FormatNamed(std::string_view name, const FormatNames& names) {
     return static_cast<LoggerAdFormat>(std::ranges::find(names, name) - names.begin());
 }
 
-} // namespace
+}  // namespace
 
 std::string_view ToString(LoggerAdFormat format) {
     constexpr std::array kNames{"Rewarded", "Interstitial", "Banner", "Native", "UnKnown"};
@@ -44,7 +44,8 @@ void QNLoggerSDK::SetVerboseLogging(bool isVerboseLogging) {
     m_LoggerSDK->SetVerboseLogging(isVerboseLogging);
 }
 
-void QNLoggerSDK::LogPurchase(std::string_view eventName, const std::string& storePackageVersion, const Json& purchase) {
+void QNLoggerSDK::LogPurchase(std::string_view eventName, const std::string& storePackageVersion,
+                              const Json& purchase) {
     const Json parameters{
         {"purchase_event_args", JsonUtility::Write(purchase)},
         {"engine_version", Application::Version()},
@@ -66,4 +67,4 @@ LoggerAdFormat QNLoggerSDK::ReformTopOnFormat(std::string_view formatName) {
     return FormatNamed(formatName, {"RewardedVideo", "Interstitial", "Banner", "Native"});
 }
 
-} // namespace kelvario
+}  // namespace kelvario

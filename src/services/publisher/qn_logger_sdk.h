@@ -93,4 +93,4 @@ private:
     bool m_isVerboseLogging = false;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -30,4 +30,4 @@ void QNLoggerSDKAndroid::LogAd(std::string_view method, const LoggerAdRecord& ad
     m_Logger.Call(method, {format, ad.adUnitId, ad.platform, ad.placementId, ad.revenue, ad.currencyCode});
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -24,7 +24,9 @@ public:
     void SetAdjustDeviceId(const std::string& id) override { m_Logger.Call("setAdjustDeviceId", {id}); }
     void SetIDFA(const std::string&) override {}
     void SetUserRegisterTime(std::int64_t time) override { m_Logger.Call("setUserRegisterTime", {time}); }
-    void SetUserRegisterVersion(const std::string& version) override { m_Logger.Call("setUserRegisterVersion", {version}); }
+    void SetUserRegisterVersion(const std::string& version) override {
+        m_Logger.Call("setUserRegisterVersion", {version});
+    }
     void LogEvent(std::string_view eventName, const Json& parameters) override;
     void LogPurchase(std::string_view eventName, const Json& parameters) override;
     void LogAdImpression(const LoggerAdRecord& ad) override { LogAd("logAdImpression", ad); }
@@ -42,4 +44,4 @@ private:
     JavaRef m_AdFormatClass;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

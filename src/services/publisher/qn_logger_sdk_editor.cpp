@@ -21,10 +21,11 @@ void ReportEvent(const std::string& heading, std::string_view eventName, const J
 }
 
 void ReportAd(std::string_view what, const LoggerAdRecord& ad) {
-    DebugLogger.UserDebug(kTag, fmt::format("log ad {} with the parameters : {{adFormat -> {}, adUnitId -> {}, platform -> {}, "
-                                            "placementId -> {}, revenue -> {}, currencyCode -> {}}}",
-                                            what, ToString(ad.adFormat), ad.adUnitId, ad.platform, ad.placementId,
-                                            ad.revenue, ad.currencyCode));
+    DebugLogger.UserDebug(
+        kTag, fmt::format("log ad {} with the parameters : {{adFormat -> {}, adUnitId -> {}, platform -> {}, "
+                          "placementId -> {}, revenue -> {}, currencyCode -> {}}}",
+                          what, ToString(ad.adFormat), ad.adUnitId, ad.platform, ad.placementId, ad.revenue,
+                          ad.currencyCode));
     const Json parameters{
         {"adFormat", ToString(ad.adFormat)}, {"adUnitId", ad.adUnitId}, {"platform", ad.platform},
         {"placementId", ad.placementId},     {"revenue", ad.revenue},   {"currencyCode", ad.currencyCode},
@@ -32,7 +33,7 @@ void ReportAd(std::string_view what, const LoggerAdRecord& ad) {
     AnalyticsJournal::Record(kSink, fmt::format("ad_{}", what), parameters);
 }
 
-} // namespace
+}  // namespace
 
 void QNLoggerSdkEditor::InitializedSDK() {
     DebugLogger.UserDebug(kTag, "initialized sdk.");
@@ -58,4 +59,4 @@ void QNLoggerSdkEditor::Flush() {
     DebugLogger.UserDebug(kTag, "flush the cached events.");
 }
 
-} // namespace kelvario
+}  // namespace kelvario

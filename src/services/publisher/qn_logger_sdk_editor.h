@@ -49,4 +49,4 @@ private:
     bool m_IsDebugMode = false;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -18,7 +18,7 @@ JavaRef QuillonSdkInitializationProxy(JavaBridge& java, std::function<void()> sd
     return java.NewProxy(kInitializationListener, handler);
 }
 
-} // namespace
+}  // namespace
 
 QuillonSdkAndroid::QuillonSdkAndroid(std::shared_ptr<JavaBridge> java) : m_Sdk(std::move(java), kSdkClass) {}
 
@@ -34,7 +34,8 @@ JavaValue QuillonSdkAndroid::CallSettings(std::string_view method, const JavaArg
     return m_Sdk.CallOn("getSettings", method, arguments);
 }
 
-QuillonUserServiceAndroid::QuillonUserServiceAndroid(std::shared_ptr<JavaBridge> java) : m_Sdk(std::move(java), kSdkClass) {}
+QuillonUserServiceAndroid::QuillonUserServiceAndroid(std::shared_ptr<JavaBridge> java)
+    : m_Sdk(std::move(java), kSdkClass) {}
 
 JavaValue QuillonUserServiceAndroid::Call(std::string_view method, const JavaArguments& arguments) {
     return m_Sdk.CallOn("getUserService", method, arguments);
@@ -50,4 +51,4 @@ JavaRef QuillonUserServiceAndroid::QuillonResultProxy(const QuillonCallbacks& ca
     });
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -39,11 +39,19 @@ public:
     void Login(const QuillonCallbacks& callbacks) override { Call("login", {QuillonResultProxy(callbacks)}); }
     // The Java library has no such call.
     void DebugLogin(const QuillonCallbacks&) override {}
-    void UpdateEmail(const std::string& email, const QuillonCallbacks& callbacks) override { Call("updateEmail", {email, QuillonResultProxy(callbacks)}); }
-    void UpdateUserName(const std::string& userName, const QuillonCallbacks& callbacks) override { Call("updateUserName", {userName, QuillonResultProxy(callbacks)}); }
-    void UpdateAFConversionData(const std::string& conversionData, const QuillonCallbacks& callbacks) override { Call("updateAFConversionData", {conversionData, QuillonResultProxy(callbacks)}); }
+    void UpdateEmail(const std::string& email, const QuillonCallbacks& callbacks) override {
+        Call("updateEmail", {email, QuillonResultProxy(callbacks)});
+    }
+    void UpdateUserName(const std::string& userName, const QuillonCallbacks& callbacks) override {
+        Call("updateUserName", {userName, QuillonResultProxy(callbacks)});
+    }
+    void UpdateAFConversionData(const std::string& conversionData, const QuillonCallbacks& callbacks) override {
+        Call("updateAFConversionData", {conversionData, QuillonResultProxy(callbacks)});
+    }
     void SyncTime(const QuillonCallbacks& callbacks) override { Call("syncTime", {QuillonResultProxy(callbacks)}); }
-    void UpdateCurrentUserVIPState(int isVip, const QuillonCallbacks& callbacks) override { Call("updateCurrentUserVIPState", {isVip, QuillonResultProxy(callbacks)}); }
+    void UpdateCurrentUserVIPState(int isVip, const QuillonCallbacks& callbacks) override {
+        Call("updateCurrentUserVIPState", {isVip, QuillonResultProxy(callbacks)});
+    }
     void FetchBonus(const QuillonCallbacks& callbacks) override { Call("fetchBonus", {QuillonResultProxy(callbacks)}); }
 
 private:
@@ -53,4 +61,4 @@ private:
     JavaFacade m_Sdk;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

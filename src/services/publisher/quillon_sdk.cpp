@@ -14,4 +14,4 @@ QuillonSdk::QuillonSdk() {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -44,4 +44,4 @@ private:
     std::unique_ptr<IQuillonSdk> sdk;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -5,7 +5,8 @@
 namespace kelvario::QuillonSdkBase {
 
 std::string AdInfo::ToString() const {
-    return fmt::format("[AdInfo adUnitIdentifier: {}, networkName: {}, Price : {}]", AdUnitIdentifier, NetworkName, Price);
+    return fmt::format("[AdInfo adUnitIdentifier: {}, networkName: {}, Price : {}]", AdUnitIdentifier, NetworkName,
+                       Price);
 }
 
 std::string Reward::ToString() const {
@@ -18,4 +19,4 @@ void ValidateAdUnitIdentifier(std::string_view adUnitIdentifier, std::string_vie
     }
 }
 
-} // namespace kelvario::QuillonSdkBase
+}  // namespace kelvario::QuillonSdkBase

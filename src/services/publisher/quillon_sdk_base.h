@@ -7,7 +7,17 @@
 namespace kelvario::QuillonSdkBase {
 
 enum class ConsentDialogState { UNKNOWN, APPLIES, DOES_NOT_APPLY };
-enum class AdViewPosition { TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight, BottomLeft, BottomCenter, BottomRight };
+enum class AdViewPosition {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    Centered,
+    CenterLeft,
+    CenterRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight
+};
 using BannerPosition = AdViewPosition;
 
 struct AdInfo {
@@ -34,4 +44,4 @@ struct SdkConfiguration {
 // Logs an error when the identifier is empty.
 void ValidateAdUnitIdentifier(std::string_view adUnitIdentifier, std::string_view debugPurpose);
 
-} // namespace kelvario::QuillonSdkBase
+}  // namespace kelvario::QuillonSdkBase

@@ -27,4 +27,4 @@ private:
     bool verboseLogging = false;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -26,4 +26,4 @@ QuillonUserService::QuillonUserService() {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -49,15 +49,23 @@ public:
     void SetUserGroup(const std::string& userGroup) { userService->SetUserGroup(userGroup); }
     void Login(const QuillonCallbacks& callbacks) { userService->Login(callbacks); }
     void DebugLogin(const QuillonCallbacks& callbacks) { userService->DebugLogin(callbacks); }
-    void UpdateEmail(const std::string& email, const QuillonCallbacks& callbacks) { userService->UpdateEmail(email, callbacks); }
-    void UpdateUserName(const std::string& userName, const QuillonCallbacks& callbacks) { userService->UpdateUserName(userName, callbacks); }
-    void UpdateAFConversionData(const std::string& conversionData, const QuillonCallbacks& callbacks) { userService->UpdateAFConversionData(conversionData, callbacks); }
+    void UpdateEmail(const std::string& email, const QuillonCallbacks& callbacks) {
+        userService->UpdateEmail(email, callbacks);
+    }
+    void UpdateUserName(const std::string& userName, const QuillonCallbacks& callbacks) {
+        userService->UpdateUserName(userName, callbacks);
+    }
+    void UpdateAFConversionData(const std::string& conversionData, const QuillonCallbacks& callbacks) {
+        userService->UpdateAFConversionData(conversionData, callbacks);
+    }
     void SyncTime(const QuillonCallbacks& callbacks) { userService->SyncTime(callbacks); }
-    void UpdateCurrentUserVIPState(int isVip, const QuillonCallbacks& callbacks) { userService->UpdateCurrentUserVIPState(isVip, callbacks); }
+    void UpdateCurrentUserVIPState(int isVip, const QuillonCallbacks& callbacks) {
+        userService->UpdateCurrentUserVIPState(isVip, callbacks);
+    }
     void FetchBonus(const QuillonCallbacks& callbacks) { userService->FetchBonus(callbacks); }
 
 private:
     std::unique_ptr<IQuillonUserService> userService;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

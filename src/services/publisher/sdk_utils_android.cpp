@@ -20,7 +20,7 @@ JavaValue Box(JavaBridge& java, const Json& value) {
     return java.NewObject("java.lang.Double", {value.get<double>()});
 }
 
-} // namespace
+}  // namespace
 
 JavaFacade::JavaFacade(std::shared_ptr<JavaBridge> java, std::string_view className)
     : m_Java(std::move(java)), m_CurrentActivity(m_Java->CurrentActivity()), m_Class(m_Java->FindClass(className)) {}
@@ -45,4 +45,4 @@ JavaRef SDKUtilsAndroid::ConvertDictionaryToJavaMap(JavaBridge& java, const Json
     return hashMap;
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -28,5 +28,5 @@ JavaRef ConvertDictionaryToJavaString(JavaBridge& java, const Json& map);
 // Throws std::invalid_argument for a value that is no boolean, text or number.
 JavaRef ConvertDictionaryToJavaMap(JavaBridge& java, const Json& map);
 
-} // namespace SDKUtilsAndroid
-} // namespace kelvario
+}  // namespace SDKUtilsAndroid
+}  // namespace kelvario

@@ -16,7 +16,7 @@ struct Observer {
     std::function<void(const Json&)> notify;
 };
 
-} // namespace
+}  // namespace
 
 void Record(std::string_view sink, std::string_view event, const Json& parameters) {
     const Json entry{{"sink", sink}, {"event", event}, {"params", parameters.is_null() ? Json::object() : parameters}};
@@ -30,4 +30,4 @@ void SetObserver(std::function<void(const Json&)> observer) {
     RunState<Observer>().notify = std::move(observer);
 }
 
-} // namespace kelvario::AnalyticsJournal
+}  // namespace kelvario::AnalyticsJournal

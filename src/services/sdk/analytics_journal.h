@@ -16,4 +16,4 @@ void Record(std::string_view sink, std::string_view event, const Json& parameter
 // For tests: sees every entry until shut-down, with or without a data folder.
 void SetObserver(std::function<void(const Json& entry)> observer);
 
-} // namespace kelvario::AnalyticsJournal
+}  // namespace kelvario::AnalyticsJournal

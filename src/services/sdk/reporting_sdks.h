@@ -120,4 +120,4 @@ public:
     virtual void SendEvent(const std::string& name, const TextParameters& values) = 0;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -8,4 +8,4 @@ SdkPlatforms& Sdks() {
     return RunState<SdkPlatforms>();
 }
 
-} // namespace kelvario
+}  // namespace kelvario

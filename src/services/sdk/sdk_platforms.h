@@ -31,4 +31,4 @@ struct SdkPlatforms {
 
 SdkPlatforms& Sdks();
 
-} // namespace kelvario
+}  // namespace kelvario
