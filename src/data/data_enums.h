@@ -81,6 +81,9 @@ enum class EnumRewardItem {
     FurnitureCoin = 16,
 };
 
+// Players are split into A/B groups, each with its own set of tables.
+inline constexpr int kUserGroupCount = 4;
+
 inline constexpr std::array kUpgradeTypes{EnumUpgradeType::Property, EnumUpgradeType::Equipment,
                                           EnumUpgradeType::Fashion, EnumUpgradeType::Ability};
 inline constexpr std::array kAdBoosters{EnumAdBooster::DoubleIdleIncome, EnumAdBooster::DoubleTapIncome,
