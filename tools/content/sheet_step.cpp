@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <locale>
 #include <memory>
-#include <pugixml.hpp>
 #include <sstream>
 
 #include "content_build.h"
 #include "engine/render/sprite_pack.h"
 #include "steps.h"
+#include "xml_source.h"
 
 namespace kelvario {
 namespace {
@@ -29,51 +28,6 @@ std::string_view FolderOf(std::string_view path) {
 bool IsLibrary(std::string_view path) {
     return path.substr(FolderOf(path).size()).starts_with('_');
 }
-
-std::vector<float> ParseNumbers(std::string text) {
-    std::ranges::replace(text, ',', ' ');
-    std::istringstream stream(text);
-    stream.imbue(std::locale::classic());
-    std::vector<float> numbers;
-    for (float number = 0; stream >> number;) {
-        numbers.push_back(number);
-    }
-    return stream.eof() ? numbers : std::vector<float>{};
-}
-
-struct SvgText {
-    std::string name;
-    std::string text;
-};
-
-// A parsed SVG file that can say on which line a node stands.
-class SvgFile {
-public:
-    explicit SvgFile(const SvgText& source) : m_Source(source) {
-        const auto result = m_Document.load_buffer(source.text.data(), source.text.size());
-        if (!result) {
-            throw ContentError(source.name, LineAt(result.offset), result.description());
-        }
-        if (!Root()) {
-            throw ContentError(source.name, 1, "the root element must be <svg>");
-        }
-    }
-
-    pugi::xml_node Root() const { return m_Document.child("svg"); }
-
-    [[noreturn]] void Fail(pugi::xml_node node, std::string_view message) const {
-        throw ContentError(m_Source.name, LineAt(node.offset_debug()), message);
-    }
-
-private:
-    int LineAt(std::ptrdiff_t offset) const {
-        const auto end = std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(m_Source.text));
-        return 1 + static_cast<int>(std::count(m_Source.text.begin(), m_Source.text.begin() + end, '\n'));
-    }
-
-    const SvgText& m_Source;
-    pugi::xml_document m_Document;
-};
 
 template <typename Visit>
 void ForEachElement(pugi::xml_node node, const Visit& visit) {
@@ -101,12 +55,12 @@ std::string ReferencedId(pugi::xml_attribute attribute) {
 }
 
 // The renderer draws nothing for a misspelt id and says nothing either, so look for those first.
-void CheckReferences(const std::vector<std::unique_ptr<SvgFile>>& files) {
+void CheckReferences(const std::vector<std::unique_ptr<XmlSource>>& files) {
     std::set<std::string> ids;
     for (const auto& file : files) {
         ForEachElement(file->Root(), [&](pugi::xml_node node) { ids.insert(node.attribute("id").value()); });
     }
-    const SvgFile& sheet = *files.front();
+    const XmlSource& sheet = *files.front();
     ForEachElement(sheet.Root(), [&](pugi::xml_node node) {
         for (const pugi::xml_attribute attribute : node.attributes()) {
             const std::string id = ReferencedId(attribute);
@@ -117,8 +71,8 @@ void CheckReferences(const std::vector<std::unique_ptr<SvgFile>>& files) {
     });
 }
 
-PackedSprite DescribeSymbol(const SvgFile& sheet, pugi::xml_node symbol) {
-    const std::vector<float> box = ParseNumbers(symbol.attribute("viewBox").value());
+PackedSprite DescribeSymbol(const XmlSource& sheet, pugi::xml_node symbol) {
+    const std::vector<float> box = sheet.Numbers(symbol, "viewBox");
     if (!symbol.attribute("id") || box.size() != 4 || box[2] <= 0 || box[3] <= 0) {
         sheet.Fail(symbol, "a symbol needs an id and viewBox=\"x y width height\"");
     }
@@ -128,20 +82,19 @@ PackedSprite DescribeSymbol(const SvgFile& sheet, pugi::xml_node symbol) {
     sprite.top = box[1];
     sprite.width = box[2];
     sprite.height = box[3];
-    if (const pugi::xml_attribute slice = symbol.attribute("data-slice")) {
-        const std::vector<float> sides = ParseNumbers(slice.value());
+    if (symbol.attribute("data-slice")) {
+        const std::vector<float> sides = sheet.Numbers(symbol, "data-slice");
         if (sides.size() != 4 || sides[0] + sides[2] > sprite.width || sides[1] + sides[3] > sprite.height) {
             sheet.Fail(symbol, "data-slice must be \"left top right bottom\" and fit into the symbol");
         }
         sprite.border = {sides[0], sides[1], sides[2], sides[3]};
     }
-    const std::vector<float> scale = ParseNumbers(symbol.attribute("data-scale").as_string("1"));
-    if (scale.size() != 1 || scale[0] <= 0 || std::max(sprite.width, sprite.height) * scale[0] > kLargestSide) {
-        sheet.Fail(symbol,
-                   fmt::format("data-scale must be above 0 and keep the picture within {} pixels", kLargestSide));
+    const float scale = sheet.Number(symbol, "data-scale", 1, 0.01f, 4);
+    if (std::max(sprite.width, sprite.height) * scale > kLargestSide) {
+        sheet.Fail(symbol, fmt::format("the picture is over {} pixels long; give it a data-scale", kLargestSide));
     }
-    sprite.fullWidth = static_cast<int>(std::ceil(sprite.width * scale[0]));
-    sprite.fullHeight = static_cast<int>(std::ceil(sprite.height * scale[0]));
+    sprite.fullWidth = static_cast<int>(std::ceil(sprite.width * scale));
+    sprite.fullHeight = static_cast<int>(std::ceil(sprite.height * scale));
     return sprite;
 }
 
@@ -151,7 +104,7 @@ std::string LayerId(std::size_t index) {
 
 // One document with the definitions of all the files, and a layer for each sprite. Where two files use one id, the
 // earlier wins.
-std::string Compose(const std::vector<std::unique_ptr<SvgFile>>& files, const std::vector<PackedSprite>& sprites) {
+std::string Compose(const std::vector<std::unique_ptr<XmlSource>>& files, const std::vector<PackedSprite>& sprites) {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("svg");
     root.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
@@ -239,10 +192,10 @@ PixelRect TrimmedArea(const Bitmap& picture) {
 }
 
 // `sources` is the sheet, then its libraries, nearest first.
-std::string CompileSheet(const std::vector<SvgText>& sources) {
-    std::vector<std::unique_ptr<SvgFile>> files;
-    for (const SvgText& source : sources) {
-        files.push_back(std::make_unique<SvgFile>(source));
+std::string CompileSheet(const std::vector<SourceText>& sources) {
+    std::vector<std::unique_ptr<XmlSource>> files;
+    for (const SourceText& source : sources) {
+        files.push_back(std::make_unique<XmlSource>(source, "svg"));
     }
     CheckReferences(files);
     std::vector<PackedSprite> sprites;
@@ -272,12 +225,12 @@ std::vector<std::string> LibrariesFor(const ContentBuild& build, const SheetSour
 }  // namespace
 
 void AddSheet(ContentBuild& build, const SheetSource& sheet) {
-    std::vector<SvgText> sources{{sheet.origin.empty() ? sheet.path : sheet.origin, sheet.svg}};
+    std::vector<SourceText> sources{{sheet.origin.empty() ? sheet.path : sheet.origin, sheet.svg}};
     for (const std::string& library : LibrariesFor(build, sheet)) {
         sources.push_back({library, build.Read(library)});
     }
     std::string inputs(kSheetVersion);
-    for (const SvgText& source : sources) {
+    for (const SourceText& source : sources) {
         inputs += source.text;
     }
     const std::string output = sheet.path.substr(0, sheet.path.rfind('.')) + std::string(SpritePack::kExtension);

@@ -14,6 +14,9 @@ void CopyTextAssets(ContentBuild& build);
 // Rasterises every SVG sheet under Res.
 void CompileSheets(ContentBuild& build);
 
+// Synthesises every score under Res/Sounds.
+void CompileScores(ContentBuild& build);
+
 // Runs all the steps. The faults are in build.Errors() afterwards.
 void CompileContent(ContentBuild& build);
 

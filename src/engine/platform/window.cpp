@@ -1,0 +1,139 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+
+namespace kelvario {
+namespace {
+
+constexpr WindowSize kUsualSize{540, 960};
+constexpr WindowSize kSmallestSize{180, 320};
+constexpr float kShareOfDesktop = 0.9f;
+
+WindowSize SizeForDesktop() {
+    constexpr int kTall = 16;
+    constexpr int kWide = 9;
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.h < kSmallestSize.height) {
+        return kUsualSize;
+    }
+    const int unit = static_cast<int>(desktop.h * kShareOfDesktop) / kTall;
+    return {unit * kWide, unit * kTall};
+}
+
+// With no display, SDL falls back to a driver whose windows nobody can see. That is right only if it was asked for.
+bool HasFallenBackToNothing() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+}
+
+std::runtime_error Failure(std::string_view what) {
+    return std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+}  // namespace
+
+Window::Window(Kind kind, std::optional<WindowSize> size) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == Kind::Offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (kind == Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw Failure("There is no display to open a window on");
+    }
+    try {
+        Open(kind, size);
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+Window::~Window() {
+    Close();
+}
+
+WindowSize Window::Size() const {
+    WindowSize size;
+    SDL_GetWindowSize(m_Window, &size.width, &size.height);
+    return size;
+}
+
+WindowSize Window::PixelSize() const {
+    WindowSize size;
+    SDL_GL_GetDrawableSize(m_Window, &size.width, &size.height);
+    return size;
+}
+
+void Window::MakeCurrent() {
+    SDL_GL_MakeCurrent(m_Window, m_Context);
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(m_Window);
+}
+
+void Window::SetIcon(const Bitmap& icon) {
+    constexpr int kBitsPerPixel = 32;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(icon.pixels.data()), icon.width, icon.height, kBitsPerPixel,
+        icon.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(m_Window, surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::Open(Kind kind, std::optional<WindowSize> size) {
+    if (kind == Kind::Visible && HasFallenBackToNothing()) {
+        throw std::runtime_error("There is no display to open a window on. kelvario-play runs the game without one.");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    const WindowSize wanted = size ? *size : SizeForDesktop();
+    const Uint32 flags = kind == Kind::Visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    m_Window = SDL_CreateWindow("Kelvario", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.width, wanted.height,
+                                SDL_WINDOW_OPENGL | flags);
+    if (m_Window == nullptr) {
+        throw Failure("The window cannot be opened");
+    }
+    m_Context = SDL_GL_CreateContext(m_Window);
+    if (m_Context == nullptr) {
+        throw Failure("OpenGL ES 2 is not available");
+    }
+    if (kind == Kind::Visible) {
+        SDL_SetWindowMinimumSize(m_Window, kSmallestSize.width, kSmallestSize.height);
+        SDL_GL_SetSwapInterval(1);
+    }
+}
+
+void Window::Close() {
+    if (m_Context != nullptr) {
+        SDL_GL_DeleteContext(m_Context);
+    }
+    if (m_Window != nullptr) {
+        SDL_DestroyWindow(m_Window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+PixelRect Letterbox(WindowSize surface, WindowSize shape) {
+    const double scale =
+        std::min(static_cast<double>(surface.width) / shape.width, static_cast<double>(surface.height) / shape.height);
+    const int width = std::max(1, static_cast<int>(std::lround(shape.width * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(shape.height * scale)));
+    return {(surface.width - width) / 2, (surface.height - height) / 2, width, height};
+}
+
+}  // namespace kelvario

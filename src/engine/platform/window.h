@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/bitmap.h"
+
+struct SDL_Window;
+
+namespace kelvario {
+
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+};
+
+// A window with a current OpenGL ES 2 context. Failing to open throws std::runtime_error with a message for the player.
+class Window {
+public:
+    enum class Kind { Visible, Offscreen };
+
+    // Without a size, it is a phone's shape and as tall as suits the desktop.
+    Window(Kind kind, std::optional<WindowSize> size);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // In the units of mouse positions, and in pixels. They differ on dense displays.
+    WindowSize Size() const;
+    WindowSize PixelSize() const;
+
+    void MakeCurrent();
+    void Present();
+    void SetIcon(const Bitmap& icon);
+
+private:
+    void Open(Kind kind, std::optional<WindowSize> size);
+    void Close();
+
+    SDL_Window* m_Window = nullptr;
+    void* m_Context = nullptr;
+};
+
+// The largest centred area of a surface that has the given shape.
+PixelRect Letterbox(WindowSize surface, WindowSize shape);
+
+}  // namespace kelvario

@@ -1,0 +1,193 @@
+#include "engine/render/gl_device.h"
+
+#include <GLES2/gl2.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kelvario {
+namespace {
+
+enum Attribute : GLuint { kPosition, kUv, kMaskUv, kColor };
+
+// Every pixel may be shaded in software, so effects are done to vertices and cached pixels, and the shaders stay bare.
+constexpr const char* kVertexShader = R"(
+attribute vec2 position;
+attribute vec2 uv;
+attribute vec2 maskUv;
+attribute vec4 color;
+varying vec2 vUv;
+varying vec2 vMaskUv;
+varying vec4 vColor;
+void main() {
+    vUv = uv;
+    vMaskUv = maskUv;
+    vColor = color;
+    gl_Position = vec4(position, 0.0, 1.0);
+})";
+
+constexpr const char* kPlainShader = R"(
+precision highp float;
+uniform highp sampler2D picture;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+    gl_FragColor = texture2D(picture, vUv) * vColor;
+})";
+
+constexpr const char* kMaskedShader = R"(
+precision highp float;
+uniform highp sampler2D picture;
+uniform highp sampler2D mask;
+varying vec2 vUv;
+varying vec2 vMaskUv;
+varying vec4 vColor;
+void main() {
+    gl_FragColor = texture2D(picture, vUv) * vColor * texture2D(mask, vMaskUv).a;
+})";
+
+constexpr std::array kBarColor{0.09f, 0.063f, 0.169f};
+
+void AttachShader(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint LinkProgram(const char* fragmentShader) {
+    const GLuint program = glCreateProgram();
+    AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
+    AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+    glBindAttribLocation(program, kPosition, "position");
+    glBindAttribLocation(program, kUv, "uv");
+    glBindAttribLocation(program, kMaskUv, "maskUv");
+    glBindAttribLocation(program, kColor, "color");
+    glLinkProgram(program);
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (isLinked == GL_FALSE) {
+        std::array<char, 512> reason{};
+        glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+        glDeleteProgram(program);
+        throw std::runtime_error(fmt::format("The graphics driver refused a shader: {}", reason.data()));
+    }
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "mask"), 1);
+    return program;
+}
+
+void DescribeAttribute(Attribute attribute, GLint size, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, size, type, type == GL_UNSIGNED_BYTE, sizeof(DeviceVertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+GlDevice::GlDevice() {
+    glGenBuffers(1, &m_VertexBuffer);
+}
+
+GlDevice::~GlDevice() {
+    glDeleteBuffers(1, &m_VertexBuffer);
+    for (const GLuint program : m_Programs) {
+        glDeleteProgram(program);
+    }
+}
+
+int GlDevice::LargestTextureSide() const {
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    return side;
+}
+
+TextureId GlDevice::CreateTexture(int width, int height) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    return texture;
+}
+
+void GlDevice::Upload(TextureId texture, int x, int y, const Bitmap& pixels) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.pixels.data());
+}
+
+void GlDevice::DeleteTexture(TextureId texture) {
+    glDeleteTextures(1, &texture);
+}
+
+void GlDevice::Draw(const DrawList& list, int surfaceWidth, int surfaceHeight, const PixelRect& viewport) {
+    glViewport(viewport.x, surfaceHeight - viewport.y - viewport.height, viewport.width, viewport.height);
+    if (!list.coversViewport || viewport != PixelRect{0, 0, surfaceWidth, surfaceHeight}) {
+        glClearColor(kBarColor[0], kBarColor[1], kBarColor[2], 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DeviceVertex)),
+                 list.vertices.data(), GL_STREAM_DRAW);
+    DescribeAttribute(kPosition, 2, GL_FLOAT, offsetof(DeviceVertex, x));
+    DescribeAttribute(kUv, 2, GL_FLOAT, offsetof(DeviceVertex, u));
+    DescribeAttribute(kMaskUv, 2, GL_FLOAT, offsetof(DeviceVertex, maskU));
+    DescribeAttribute(kColor, 4, GL_UNSIGNED_BYTE, offsetof(DeviceVertex, color));
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const Batch& batch : list.batches) {
+        glUseProgram(Program(batch.mask != 0));
+        if (batch.mask != 0) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, batch.mask);
+            glActiveTexture(GL_TEXTURE0);
+        }
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        if (batch.isOpaque) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+        }
+        glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+    }
+}
+
+Bitmap GlDevice::DrawToBitmap(const DrawList& list, int width, int height) {
+    const TextureId target = CreateTexture(width, height);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    const bool isComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    Bitmap image(width, height);
+    if (isComplete) {
+        Draw(list, width, height, {0, 0, width, height});
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    DeleteTexture(target);
+    if (!isComplete) {
+        throw std::runtime_error(fmt::format("The graphics driver cannot draw a picture of {}x{}", width, height));
+    }
+    for (int y = 0; y < height / 2; ++y) {
+        std::swap_ranges(&image.At(0, y), &image.At(0, y) + width, &image.At(0, height - 1 - y));
+    }
+    return image;
+}
+
+unsigned int GlDevice::Program(bool isMasked) {
+    GLuint& program = m_Programs[isMasked ? 1 : 0];
+    if (program == 0) {
+        program = LinkProgram(isMasked ? kMaskedShader : kPlainShader);
+    }
+    return program;
+}
+
+}  // namespace kelvario

@@ -1,0 +1,144 @@
+#include "engine/render/mesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/render/polygon.h"
+#include "engine/render/sprite.h"
+
+namespace kelvario {
+namespace {
+
+constexpr Rect kWhole{0, 0, 1, 1};
+
+// The four cuts of a nine-slice along one axis: where they lie on screen, and in the sprite from 0 to 1.
+struct Cuts {
+    Cuts(float start, float length, float spriteLength, float low, float high, float scale)
+        : local{start, start + low * scale, start + length - high * scale, start + length},
+          sprite{0, low / spriteLength, 1 - high / spriteLength, 1} {}
+
+    std::array<float, 4> local;
+    std::array<float, 4> sprite;
+};
+
+// The part of one axis of a piece that has pixels behind it.
+struct Span {
+    Span(float start, float length, float partStart, float partLength, float keptStart, float keptLength) {
+        const float low = std::max(partStart, keptStart);
+        const float high = std::min(partStart + partLength, keptStart + keptLength);
+        const bool isLine = partLength <= 0;
+        isEmpty = keptLength <= 0 || (isLine ? high < low : high <= low);
+        from = isLine ? start : start + length * (low - partStart) / partLength;
+        to = isLine ? start + length : start + length * (high - partStart) / partLength;
+        uvFrom = (low - keptStart) / keptLength;
+        uvTo = (high - keptStart) / keptLength;
+    }
+
+    bool isEmpty;
+    float from;
+    float to;
+    float uvFrom;
+    float uvTo;
+};
+
+}  // namespace
+
+void Mesh::Reset(float pixelsPerUnit) {
+    quads.clear();
+    m_PixelsPerUnit = pixelsPerUnit;
+}
+
+void Mesh::AddRectangle(const Rect& area, Color color) {
+    AddPicture(nullptr, area, color);
+}
+
+void Mesh::AddSprite(const Sprite& sprite, const Rect& area, Color color) {
+    const Vec2 texels = sprite.PixelSize();
+    if (area.width != 0 && area.height != 0) {
+        AddSpritePart(sprite, area, kWhole, color,
+                      std::min(texels.x / std::abs(area.width), texels.y / std::abs(area.height)));
+    }
+}
+
+void Mesh::AddSprite(const Sprite& sprite, const Rect& area, const Matrix& matrix, Color color) {
+    const std::size_t first = quads.size();
+    AddSprite(sprite, area, color);
+    if (quads.size() > first) {
+        for (Vertex& corner : quads.back().corners) {
+            corner.position = matrix.Apply(corner.position);
+        }
+        quads.back().texelsPerUnit /= std::max(LargestScale(matrix), 1e-3f);
+    }
+}
+
+void Mesh::AddSliced(const Sprite& sprite, const Rect& area, float borderScale) {
+    const SpriteBorder border = sprite.Border();
+    const Vec2 size = sprite.Size();
+    const auto room = [](float length, float borders) { return borders > 0 ? length / borders : INFINITY; };
+    // Where the borders do not fit, both axes shrink alike, so round corners stay round. A bar that is shorter than its
+    // two caps is the exception: it keeps its height.
+    const float scaleY = std::min(borderScale, room(area.height, border.top + border.bottom));
+    const float scaleX = std::min(scaleY, room(area.width, border.left + border.right));
+    if (scaleX <= 0) {
+        return;
+    }
+    const Cuts columns(area.x, area.width, size.x, border.left, border.right, scaleX);
+    const Cuts rows(area.y, area.height, size.y, border.bottom, border.top, scaleY);
+    const float texelsPerUnit = sprite.PixelSize().x / size.x / scaleY;
+    const auto cell = [](const auto& xs, const auto& ys, int column, int row) {
+        return Rect{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+    };
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect piece = cell(columns.local, rows.local, column, row);
+            if (piece.width > 0 && piece.height > 0) {
+                AddSpritePart(sprite, piece, cell(columns.sprite, rows.sprite, column, row), {1, 1, 1, 1},
+                              texelsPerUnit);
+            }
+        }
+    }
+}
+
+Quad& Mesh::AddPicture(const Picture* picture, const Rect& area, Color color) {
+    const float right = area.x + area.width;
+    const float top = area.y + area.height;
+    Quad& quad = quads.emplace_back();
+    quad.picture = picture;
+    quad.corners = {{{{area.x, area.y}, {0, 1}, color},
+                     {{right, area.y}, {1, 1}, color},
+                     {{right, top}, {1, 0}, color},
+                     {{area.x, top}, {0, 0}, color}}};
+    return quad;
+}
+
+void Mesh::KeepLeftOf(Vec2 point, Vec2 direction) {
+    for (Quad quad : std::exchange(quads, {})) {
+        Polygon polygon(quad.corners);
+        polygon.KeepLeftOf(point, direction);
+        for (int next = 1; next + 1 < polygon.Count(); next += 2) {
+            quad.corners = {polygon[0], polygon[next], polygon[next + 1],
+                            polygon[std::min(next + 2, polygon.Count() - 1)]};
+            quads.push_back(quad);
+        }
+    }
+}
+
+void Mesh::AddSpritePart(const Sprite& sprite, const Rect& area, const Rect& part, Color color, float texelsPerUnit) {
+    const Rect kept = sprite.TrimmedArea();
+    const Span x(area.x, area.width, part.x, part.width, kept.x, kept.width);
+    const Span y(area.y, area.height, part.y, part.height, kept.y, kept.height);
+    if (x.isEmpty || y.isEmpty) {
+        return;
+    }
+    Quad& quad = quads.emplace_back();
+    quad.picture = &sprite;
+    quad.texelsPerUnit = texelsPerUnit;
+    quad.texelCount = sprite.PixelSize().x * kept.width * sprite.PixelSize().y * kept.height;
+    quad.corners = {{{{x.from, y.from}, {x.uvFrom, 1 - y.uvFrom}, color},
+                     {{x.to, y.from}, {x.uvTo, 1 - y.uvFrom}, color},
+                     {{x.to, y.to}, {x.uvTo, 1 - y.uvTo}, color},
+                     {{x.from, y.to}, {x.uvFrom, 1 - y.uvTo}, color}}};
+}
+
+}  // namespace kelvario

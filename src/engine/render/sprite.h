@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/geometry.h"
+#include "engine/render/picture.h"
+#include "engine/render/sprite_pack.h"
+
+namespace kelvario {
+
+// A picture from a sheet, or from a loose PNG file, which wins over a sheet's picture of the same path. Loading one
+// reads only its measures; the pixels are unpacked when it is drawn.
+class Sprite final : public Picture {
+public:
+    Sprite(std::string packFile, PackedSprite entry);
+    Sprite(std::string name, Bitmap pixels);
+
+    // Takes a short name under Res/Pics ("Common/Common_Cash"), a path from the content root ("Res/Map1/Map_3_1") or a
+    // whole asset path. Gives none if there is no such sprite.
+    static std::shared_ptr<Sprite> Find(std::string_view name);
+
+    const std::string& Name() const { return m_Entry.name; }
+    // The native size, in canvas units.
+    Vec2 Size() const { return {m_Entry.width, m_Entry.height}; }
+    // Where the symbol was drawn in its sheet, with y turned to point up: the view box "10 20 100 50" is
+    // {10, -70, 100, 50}.
+    Rect ViewBox() const;
+    const SpriteBorder& Border() const { return m_Entry.border; }
+    bool HasBorder() const;
+
+    Vec2 PixelSize() const;
+    // The part that has pixels, from 0 to 1 with y up; the rest is transparent.
+    Rect TrimmedArea() const;
+    Bitmap Pixels() const override;
+
+private:
+    std::string m_PackFile;
+    PackedSprite m_Entry;
+    Bitmap m_LoosePixels;
+};
+
+}  // namespace kelvario
