@@ -1,0 +1,1 @@
+#include "util/time/count_down_timer.h"
