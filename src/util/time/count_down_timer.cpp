@@ -1,1 +1,0 @@
-#include "util/time/count_down_timer.h"
