@@ -8,7 +8,9 @@
 
 namespace kelvario {
 
-EventSubscriber::~EventSubscriber() { UnSubscribeAll(); }
+EventSubscriber::~EventSubscriber() {
+    UnSubscribeAll();
+}
 
 Pooled<EventSubscriber> EventSubscriber::Create(const void* owner) {
     auto subscriber = ReferencePool::Acquire<EventSubscriber>();

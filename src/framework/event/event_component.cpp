@@ -51,7 +51,9 @@ void EventComponent::Unsubscribe(int id, const EventHandler& handler) {
     }
 }
 
-bool EventComponent::HasEvent(int id, const EventHandler& handler) const { return Find(id, handler) != nullptr; }
+bool EventComponent::HasEvent(int id, const EventHandler& handler) const {
+    return Find(id, handler) != nullptr;
+}
 
 void EventComponent::Fire(const void* sender, Pooled<GameEventArgs> event) {
     if (!event) {

@@ -23,7 +23,9 @@ std::string GetDataTableAsset(std::string_view assetName, int groupIndex) {
     return "Assets/Kelvario/DataTables/Bytes/" + file;
 }
 
-std::string GetFontAsset(std::string_view assetName) { return fmt::format("Assets/Kelvario/Fonts/{0}.ttf", assetName); }
+std::string GetFontAsset(std::string_view assetName) {
+    return fmt::format("Assets/Kelvario/Fonts/{0}.ttf", assetName);
+}
 
 std::string GetSceneAsset(std::string_view assetName) {
     return fmt::format("Assets/Kelvario/Scenes/{0}/{0}.template", assetName);

@@ -68,28 +68,38 @@ struct Scaled {
     double value;
 };
 
-bool HasDigits(double d) { return d > 0 && std::isfinite(d); }
+bool HasDigits(double d) {
+    return d > 0 && std::isfinite(d);
+}
 
 // 100 for 123.
-double LeadingPower(double d, int offset) { return std::pow(10.0, std::floor(std::log10(d)) + offset); }
+double LeadingPower(double d, int offset) {
+    return std::pow(10.0, std::floor(std::log10(d)) + offset);
+}
 
 }  // namespace
 
-void InitSuffixes() { Suffixes(); }
+void InitSuffixes() {
+    Suffixes();
+}
 
 std::string Minify(double num) {
     const Scaled scaled(num);
     return scaled.WithOneDecimalAtMost() + scaled.suffix.text;
 }
 
-std::string MinifyFormat(double num) { return Minify(num); }
+std::string MinifyFormat(double num) {
+    return Minify(num);
+}
 
 std::string MinifyInt(double num) {
     const Scaled scaled(num);
     return scaled.Cut(0) + scaled.suffix.text;
 }
 
-std::string MinifyIntFormat(double num) { return MinifyInt(num); }
+std::string MinifyIntFormat(double num) {
+    return MinifyInt(num);
+}
 
 std::string MinifyUpgradePrice(double num) {
     const double value = Scaled(num).value;
@@ -97,7 +107,9 @@ std::string MinifyUpgradePrice(double num) {
     return hasThreeDigits ? MinifyInt(num) : Minify(num);
 }
 
-std::string MinifyFormatUpgradePrice(double num) { return MinifyUpgradePrice(num); }
+std::string MinifyFormatUpgradePrice(double num) {
+    return MinifyUpgradePrice(num);
+}
 
 std::string MinifyTitle(double num) {
     const Scaled scaled(num);
@@ -109,13 +121,21 @@ std::string MinifyTitleSpecial(double num) {
     return scaled.HasSuffix() ? MinifyInt(num) : scaled.Rounded(0);
 }
 
-std::string MinifyFormatTitle(double num) { return MinifyTitle(FloorTitle(num)); }
+std::string MinifyFormatTitle(double num) {
+    return MinifyTitle(FloorTitle(num));
+}
 
-std::string MinifyFormatTitleSpecial(double num) { return MinifyTitleSpecial(FloorTitle(num)); }
+std::string MinifyFormatTitleSpecial(double num) {
+    return MinifyTitleSpecial(FloorTitle(num));
+}
 
-std::string FloorMinifyFormat(double num) { return Minify(Floor(num)); }
+std::string FloorMinifyFormat(double num) {
+    return Minify(Floor(num));
+}
 
-double FloorTitle(double d) { return d < 1000 ? Round(d, kTitleDigits) : d; }
+double FloorTitle(double d) {
+    return d < 1000 ? Round(d, kTitleDigits) : d;
+}
 
 double Round(double d, int digits) {
     if (!HasDigits(d)) {
@@ -134,7 +154,9 @@ double Floor(double d) {
     return HasDigits(power) ? power * std::floor(d / power) : d;
 }
 
-std::string GetUnit(double& num) { return Suffixes()[static_cast<std::size_t>(GetUnitIndex(num))].text; }
+std::string GetUnit(double& num) {
+    return Suffixes()[static_cast<std::size_t>(GetUnitIndex(num))].text;
+}
 
 int GetUnitIndex(double& num) {
     const std::size_t index = SuffixIndex(num);
@@ -144,13 +166,17 @@ int GetUnitIndex(double& num) {
     return static_cast<int>(index);
 }
 
-std::string PercentageWithSign(double num) { return "+" + Numbers::General(num * 100) + "%"; }
+std::string PercentageWithSign(double num) {
+    return "+" + Numbers::General(num * 100) + "%";
+}
 
 bool IsFull(float progress) {
     constexpr float kTolerance = 0.0001F;
     return std::abs(progress - 1) < kTolerance;
 }
 
-bool IsFull(double progress) { return progress >= 1; }
+bool IsFull(double progress) {
+    return progress >= 1;
+}
 
 }  // namespace kelvario::DoubleExtension

@@ -7,9 +7,13 @@
 namespace kelvario::StringExtension {
 namespace {
 
-std::string SpriteTag(std::string_view name) { return fmt::format("<sprite name=\"{0}\">", name); }
+std::string SpriteTag(std::string_view name) {
+    return fmt::format("<sprite name=\"{0}\">", name);
+}
 
-bool ContinuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+bool ContinuesCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
 
 }  // namespace
 

@@ -21,9 +21,13 @@ std::int64_t DayNumber(std::int64_t stamp) {
     return stamp / TimeUtils::DayInSeconds - (stamp % TimeUtils::DayInSeconds < 0 ? 1 : 0);
 }
 
-double UtcNow() { return WallClock::Now(); }
+double UtcNow() {
+    return WallClock::Now();
+}
 
-double LocalNow() { return WallClock::Now() + WallClock::UtcOffsetSeconds(); }
+double LocalNow() {
+    return WallClock::Now() + WallClock::UtcOffsetSeconds();
+}
 
 }  // namespace
 
@@ -39,31 +43,51 @@ TimeSpan TimeSpan::FromSeconds(double seconds) {
     return span;
 }
 
-int TimeSpan::Days() const { return static_cast<int>(m_Milliseconds / kMillisecondsPerDay); }
+int TimeSpan::Days() const {
+    return static_cast<int>(m_Milliseconds / kMillisecondsPerDay);
+}
 
-int TimeSpan::Hours() const { return TotalHours() % 24; }
+int TimeSpan::Hours() const {
+    return TotalHours() % 24;
+}
 
-int TimeSpan::Minutes() const { return static_cast<int>(m_Milliseconds / kMillisecondsPerMinute % 60); }
+int TimeSpan::Minutes() const {
+    return static_cast<int>(m_Milliseconds / kMillisecondsPerMinute % 60);
+}
 
-int TimeSpan::Seconds() const { return static_cast<int>(m_Milliseconds / kMillisecondsPerSecond % 60); }
+int TimeSpan::Seconds() const {
+    return static_cast<int>(m_Milliseconds / kMillisecondsPerSecond % 60);
+}
 
-int TimeSpan::Milliseconds() const { return static_cast<int>(m_Milliseconds % kMillisecondsPerSecond); }
+int TimeSpan::Milliseconds() const {
+    return static_cast<int>(m_Milliseconds % kMillisecondsPerSecond);
+}
 
-int TimeSpan::TotalHours() const { return static_cast<int>(m_Milliseconds / kMillisecondsPerHour); }
+int TimeSpan::TotalHours() const {
+    return static_cast<int>(m_Milliseconds / kMillisecondsPerHour);
+}
 
 namespace TimeUtils {
 
-std::int64_t GetCurrentUTSeconds() { return Numbers::ToLong(UtcNow()); }
+std::int64_t GetCurrentUTSeconds() {
+    return Numbers::ToLong(UtcNow());
+}
 
-std::int64_t GetCurrentLocalSeconds() { return Numbers::ToLong(LocalNow()); }
+std::int64_t GetCurrentLocalSeconds() {
+    return Numbers::ToLong(LocalNow());
+}
 
-std::int64_t GetCurrentUTCMilliSeconds() { return Numbers::ToLong(LocalNow() * kMillisecondsPerSecond); }
+std::int64_t GetCurrentUTCMilliSeconds() {
+    return Numbers::ToLong(LocalNow() * kMillisecondsPerSecond);
+}
 
 std::int64_t GetTimeStamp(bool inSeconds) {
     return Numbers::ToLong(std::nearbyint(inSeconds ? UtcNow() : UtcNow() * kMillisecondsPerSecond));
 }
 
-DateTime GetUtcNowDateTime() { return ConvertUTCSecondToDateTime(Day0(GetCurrentUTSeconds())); }
+DateTime GetUtcNowDateTime() {
+    return ConvertUTCSecondToDateTime(Day0(GetCurrentUTSeconds()));
+}
 
 int GetLocalTimestamp() {
     const DateTime now = ConvertUTCSecondToDateTime(GetCurrentLocalSeconds());
@@ -100,20 +124,30 @@ std::int64_t ConvertDateTimeToUTC(const DateTime& time) {
     return (date + hours(time.Hour) + minutes(time.Minute) + seconds(time.Second)).time_since_epoch().count();
 }
 
-std::int64_t Day0(std::int64_t stamp) { return DayNumber(stamp) * DayInSeconds; }
+std::int64_t Day0(std::int64_t stamp) {
+    return DayNumber(stamp) * DayInSeconds;
+}
 
 bool isNewDay(std::int64_t day, std::int64_t& cur) {
     cur = GetCurrentLocalSeconds();
     return cur / DayInSeconds > day / DayInSeconds;
 }
 
-bool isSameNaturalDay(std::int64_t day1, std::int64_t day2) { return DayNumber(day1) == DayNumber(day2); }
+bool isSameNaturalDay(std::int64_t day1, std::int64_t day2) {
+    return DayNumber(day1) == DayNumber(day2);
+}
 
-int DiffNaturalDay(std::int64_t day1, std::int64_t day2) { return static_cast<int>(DayNumber(day1) - DayNumber(day2)); }
+int DiffNaturalDay(std::int64_t day1, std::int64_t day2) {
+    return static_cast<int>(DayNumber(day1) - DayNumber(day2));
+}
 
-bool isSameDay(double day1, double day2) { return DiffDay(day1, day2) == 0; }
+bool isSameDay(double day1, double day2) {
+    return DiffDay(day1, day2) == 0;
+}
 
-int DiffDay(double day1, double day2) { return TimeSpan::FromSeconds(day2 - day1).Days(); }
+int DiffDay(double day1, double day2) {
+    return TimeSpan::FromSeconds(day2 - day1).Days();
+}
 
 }  // namespace TimeUtils
 

@@ -63,7 +63,8 @@ public:
         std::string text;
         for (int index = Leading(); index <= last; ++index) {
             const Unit& unit = kUnits.at(static_cast<std::size_t>(index));
-            text += fmt::format("{}{}{}", text.empty() ? "" : " ", (*this)[index], capitals ? unit.capital : unit.letter);
+            text +=
+                fmt::format("{}{}{}", text.empty() ? "" : " ", (*this)[index], capitals ? unit.capital : unit.letter);
         }
         return text;
     }
@@ -76,16 +77,26 @@ std::string Named(const std::string& amount, int unitIndex, bool plural) {
     return fmt::format("{} {}{}", amount, kUnits.at(static_cast<std::size_t>(unitIndex)).name, plural ? "s" : "");
 }
 
-std::string Named(int amount, int unitIndex) { return Named(std::to_string(amount), unitIndex, amount != 1); }
+std::string Named(int amount, int unitIndex) {
+    return Named(std::to_string(amount), unitIndex, amount != 1);
+}
 
 // Two digits at least, not counting a minus sign.
-std::string TwoDigits(std::int64_t value) { return fmt::format("{:0{}}", value, value < 0 ? 3 : 2); }
+std::string TwoDigits(std::int64_t value) {
+    return fmt::format("{:0{}}", value, value < 0 ? 3 : 2);
+}
 
-std::string Clock(std::int64_t left, std::int64_t right) { return TwoDigits(left) + ":" + TwoDigits(right); }
+std::string Clock(std::int64_t left, std::int64_t right) {
+    return TwoDigits(left) + ":" + TwoDigits(right);
+}
 
-std::string MinuteClock(TimeSpan span) { return Clock(span.Minutes(), span.Seconds()); }
+std::string MinuteClock(TimeSpan span) {
+    return Clock(span.Minutes(), span.Seconds());
+}
 
-std::string HourClock(TimeSpan span) { return TwoDigits(span.TotalHours()) + ":" + MinuteClock(span); }
+std::string HourClock(TimeSpan span) {
+    return TwoDigits(span.TotalHours()) + ":" + MinuteClock(span);
+}
 
 // A duration as a fraction of the largest unit that it fills.
 struct SingleUnit {
@@ -117,11 +128,17 @@ std::int64_t SecondsPer(char unit) {
 
 }  // namespace
 
-std::string GetTimeFormat(double seconds) { return HourClock(TimeSpan::FromSeconds(std::max(seconds, 0.0))); }
+std::string GetTimeFormat(double seconds) {
+    return HourClock(TimeSpan::FromSeconds(std::max(seconds, 0.0)));
+}
 
-std::string GetTimeFormat(TimeSpan span) { return span.TotalHours() > 0 ? HourClock(span) : MinuteClock(span); }
+std::string GetTimeFormat(TimeSpan span) {
+    return span.TotalHours() > 0 ? HourClock(span) : MinuteClock(span);
+}
 
-std::string getTime(double seconds) { return MinuteClock(TimeSpan::FromSeconds(seconds)); }
+std::string getTime(double seconds) {
+    return MinuteClock(TimeSpan::FromSeconds(seconds));
+}
 
 std::string GetItemTimeFormat(std::int64_t seconds) {
     const auto time = static_cast<std::int32_t>(seconds);
@@ -155,7 +172,9 @@ std::string GetTimeDHMAbbrShort(double seconds) {
     return units.WithLetters(units.LastOfTwo(), false);
 }
 
-std::string GetRemainTimeString(double seconds) { return GetTimeDHMAbbrShort(seconds); }
+std::string GetRemainTimeString(double seconds) {
+    return GetTimeDHMAbbrShort(seconds);
+}
 
 std::string GetTimeDHMAbbr(double seconds) {
     const Units units(seconds);
