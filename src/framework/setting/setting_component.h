@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/base/framework_component.h"
+#include "framework/base/framework_module.h"
 #include "framework/base/type_info.h"
 #include "framework/setting/setting_manager.h"
 
@@ -91,12 +92,13 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
 
 private:
     static constexpr std::string_view LoadData = "load";
     static constexpr std::string_view SetData = "set";
     static constexpr std::string_view SaveData = "save";
+
+    static std::unique_ptr<SettingHelperBase> CheckMigrateData();
 
     template <typename T>
     T GuardedGet(std::string_view name, const T& defaultValue) const;

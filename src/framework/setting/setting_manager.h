@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/base/framework_module.h"
+#include "framework/setting/setting_text.h"
 
 namespace kelvario {
 
@@ -48,10 +48,23 @@ public:
     void RemoveAllSettings() { Helper().RemoveAllSettings(); }
 
     template <typename T>
-    T Get(std::string_view name, std::optional<T> defaultValue = std::nullopt) const;
+    T Get(std::string_view name, std::optional<T> defaultValue = std::nullopt) const {
+        const SettingHelperBase& helper = HelperFor(name);
+        const std::optional<std::string> text = helper.GetString(name);
+        if (!text && defaultValue) {
+            return *defaultValue;
+        }
+        T value{};
+        SettingText::Decode(text ? std::string_view(*text) : helper.MissingNumberText(), value);
+        return value;
+    }
 
     template <typename T>
-    void Set(std::string_view name, const T& value);
+    void Set(std::string_view name, const T& value) {
+        HelperFor(name).SetString(name, SettingText::Encode(value));
+    }
+
+    static void CheckName(std::string_view name);
 
 private:
     SettingHelperBase& Helper() const;

@@ -97,7 +97,7 @@ protected:
 
     // The first half of every update. False when the timer must not go on, also because its own callback ended it.
     bool Advance();
-    double Overshoot() const { return GetWorldTime() - (_startTime + duration); }
+    bool IsDue() const;
 
     float duration;
     bool isPersistence;
