@@ -44,7 +44,9 @@ void ConfigComponent::ParseBytes(std::string_view bytes) {
     AddAll(values);
 }
 
-void ConfigComponent::ParseText(std::string_view text) { AddAll(TextLines::ParseNamedValues(text)); }
+void ConfigComponent::ParseText(std::string_view text) {
+    AddAll(TextLines::ParseNamedValues(text));
+}
 
 const ConfigComponent::Entry& ConfigComponent::Require(std::string_view name) const {
     const auto found = m_Entries.find(name);

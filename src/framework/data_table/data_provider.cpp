@@ -30,7 +30,8 @@ void DataProvider::ReadFromResources(const std::string& assetName, const Request
         }
         OnReadDataSuccess(request.dataAssetName, duration, request.userData);
     };
-    Framework::Require<ResourceComponent>().LoadBinary(&m_Lifetime, assetName, {onSuccess, onFailure}, request.priority);
+    Framework::Require<ResourceComponent>().LoadBinary(&m_Lifetime, assetName, {onSuccess, onFailure},
+                                                       request.priority);
 }
 
 void DataProvider::ReadFromDataFolder(const std::string& relativePath, const Request& request) {

@@ -35,11 +35,17 @@ void DataTableManager::CopyAllLocalDataTable(std::function<void()> onComplete) {
     UpdateHelper().CopyAllLocalDataTable(std::move(onComplete));
 }
 
-void DataTableManager::CheckOnlineData() { UpdateHelper().CheckOnlineData(); }
+void DataTableManager::CheckOnlineData() {
+    UpdateHelper().CheckOnlineData();
+}
 
-void DataTableManager::FetchServerVersion() { UpdateHelper().FetchServerVersion(); }
+void DataTableManager::FetchServerVersion() {
+    UpdateHelper().FetchServerVersion();
+}
 
-void DataTableManager::Shutdown() { m_DataTables.clear(); }
+void DataTableManager::Shutdown() {
+    m_DataTables.clear();
+}
 
 IDataTableUpdateHelper& DataTableManager::UpdateHelper() const {
     if (!m_DataTableUpdateHelper) {
@@ -52,8 +58,8 @@ void DataTableComponent::OnStart() {
     if (m_DataTableUpdateHelperTypeName.empty()) {
         return;
     }
-    auto* helper = CreateHelper<DataTableUpdateHelperBase>(m_DataTableUpdateHelperTypeName, "Data Table Update Helper",
-                                                           Object());
+    auto* helper =
+        CreateHelper<DataTableUpdateHelperBase>(m_DataTableUpdateHelperTypeName, "Data Table Update Helper", Object());
     if (!helper) {
         Log::Error("Can not create data table helper.");
         return;

@@ -14,7 +14,9 @@ constexpr std::string_view kHeader = "GFS";
 constexpr std::uint8_t kVersion = 0;
 
 // A damaged header may hold any byte, and it ends up in the log and in an analytics event.
-char Printable(std::uint8_t byte) { return byte >= ' ' && byte <= '~' ? static_cast<char>(byte) : '?'; }
+char Printable(std::uint8_t byte) {
+    return byte >= ' ' && byte <= '~' ? static_cast<char>(byte) : '?';
+}
 
 }  // namespace
 

@@ -25,7 +25,9 @@ void LogEvent(const std::string& name, const SettingComponent::EventParameters& 
     }
 }
 
-void LogUserLocalDataEvent(const std::string& type) { LogEvent("user_local_data", {{"type", type}}); }
+void LogUserLocalDataEvent(const std::string& type) {
+    LogEvent("user_local_data", {{"type", type}});
+}
 
 void LogMigrateDataEvent(const std::string& type, const std::string& reason = {}) {
     LogEvent("migrate_data", {{"type", type}, {"reason", reason}});
@@ -41,7 +43,9 @@ std::string ReasonText(const T& value) {
     return SettingText::Encode(value);
 }
 
-std::string ReasonText(bool value) { return value ? "True" : "False"; }
+std::string ReasonText(bool value) {
+    return value ? "True" : "False";
+}
 
 // A key that the preferences hold already was written in a run that could not read the older file, and is newer.
 bool CopyEntries(const DefaultSettingHelper& legacy, SettingHelperBase& preferences) {
@@ -64,9 +68,13 @@ bool CopyEntries(const DefaultSettingHelper& legacy, SettingHelperBase& preferen
 
 }  // namespace
 
-void SettingComponent::SetEventLogger(EventLogger logger) { RunState<SettingEventLog>().logger = std::move(logger); }
+void SettingComponent::SetEventLogger(EventLogger logger) {
+    RunState<SettingEventLog>().logger = std::move(logger);
+}
 
-bool SettingComponent::IsSavedDataInPreferences() { return Preferences::GetInt(kMigratedKey) == 1; }
+bool SettingComponent::IsSavedDataInPreferences() {
+    return Preferences::GetInt(kMigratedKey) == 1;
+}
 
 void SettingComponent::SetIsSavedDataInPreferences(bool value) {
     Preferences::SetInt(kMigratedKey, value ? 1 : 0);
@@ -102,9 +110,13 @@ void SettingComponent::GuardedSet(std::string_view name, const T& value) {
     }
 }
 
-bool SettingComponent::GetBool(std::string_view name, bool defaultValue) const { return GuardedGet(name, defaultValue); }
+bool SettingComponent::GetBool(std::string_view name, bool defaultValue) const {
+    return GuardedGet(name, defaultValue);
+}
 
-int SettingComponent::GetInt(std::string_view name, int defaultValue) const { return GuardedGet(name, defaultValue); }
+int SettingComponent::GetInt(std::string_view name, int defaultValue) const {
+    return GuardedGet(name, defaultValue);
+}
 
 std::int64_t SettingComponent::GetLong(std::string_view name, std::int64_t defaultValue) const {
     return GuardedGet(name, defaultValue);
@@ -131,17 +143,29 @@ int SettingComponent::GetInt(std::string_view name) const {
     }
 }
 
-void SettingComponent::SetBool(std::string_view name, bool value) { GuardedSet(name, value); }
+void SettingComponent::SetBool(std::string_view name, bool value) {
+    GuardedSet(name, value);
+}
 
-void SettingComponent::SetInt(std::string_view name, int value) { GuardedSet(name, value); }
+void SettingComponent::SetInt(std::string_view name, int value) {
+    GuardedSet(name, value);
+}
 
-void SettingComponent::SetLong(std::string_view name, std::int64_t value) { GuardedSet(name, value); }
+void SettingComponent::SetLong(std::string_view name, std::int64_t value) {
+    GuardedSet(name, value);
+}
 
-void SettingComponent::SetFloat(std::string_view name, float value) { GuardedSet(name, value); }
+void SettingComponent::SetFloat(std::string_view name, float value) {
+    GuardedSet(name, value);
+}
 
-void SettingComponent::SetDouble(std::string_view name, double value) { GuardedSet(name, value); }
+void SettingComponent::SetDouble(std::string_view name, double value) {
+    GuardedSet(name, value);
+}
 
-void SettingComponent::SetString(std::string_view name, std::string_view value) { GuardedSet(name, std::string(value)); }
+void SettingComponent::SetString(std::string_view name, std::string_view value) {
+    GuardedSet(name, std::string(value));
+}
 
 void SettingComponent::OnCreate() {
     FrameworkComponent::OnCreate();

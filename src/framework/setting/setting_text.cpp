@@ -25,30 +25,52 @@ T Require(const std::optional<T>& parsed, std::string_view text) {
 
 }  // namespace
 
-std::string Encode(bool value) { return value ? "1" : "0"; }
+std::string Encode(bool value) {
+    return value ? "1" : "0";
+}
 
-std::string Encode(int value) { return std::to_string(value); }
+std::string Encode(int value) {
+    return std::to_string(value);
+}
 
-std::string Encode(std::int64_t value) { return std::to_string(value); }
+std::string Encode(std::int64_t value) {
+    return std::to_string(value);
+}
 
-std::string Encode(float value) { return Numbers::General(value, kFloatDigits); }
+std::string Encode(float value) {
+    return Numbers::General(value, kFloatDigits);
+}
 
-std::string Encode(double value) { return Numbers::General(value, kDoubleDigits); }
+std::string Encode(double value) {
+    return Numbers::General(value, kDoubleDigits);
+}
 
-std::string Encode(const std::string& value) { return value; }
+std::string Encode(const std::string& value) {
+    return value;
+}
 
-void Decode(std::string_view text, bool& value) { value = Require(Numbers::ParseInt(text), text) != 0; }
+void Decode(std::string_view text, bool& value) {
+    value = Require(Numbers::ParseInt(text), text) != 0;
+}
 
-void Decode(std::string_view text, int& value) { value = Require(Numbers::ParseInt(text), text); }
+void Decode(std::string_view text, int& value) {
+    value = Require(Numbers::ParseInt(text), text);
+}
 
-void Decode(std::string_view text, std::int64_t& value) { value = Require(Numbers::ParseLong(text), text); }
+void Decode(std::string_view text, std::int64_t& value) {
+    value = Require(Numbers::ParseLong(text), text);
+}
 
-void Decode(std::string_view text, float& value) { value = Require(Numbers::ParseFloat(text), text); }
+void Decode(std::string_view text, float& value) {
+    value = Require(Numbers::ParseFloat(text), text);
+}
 
 void Decode(std::string_view text, double& value) {
     value = text == kLargestDouble ? std::numeric_limits<double>::max() : Require(Numbers::ParseDouble(text), text);
 }
 
-void Decode(std::string_view text, std::string& value) { value = text; }
+void Decode(std::string_view text, std::string& value) {
+    value = text;
+}
 
 }  // namespace kelvario::SettingText

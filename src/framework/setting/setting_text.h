@@ -10,7 +10,7 @@ namespace kelvario::SettingText {
 std::string Encode(bool value);  // "1" or "0"
 std::string Encode(int value);
 std::string Encode(std::int64_t value);
-std::string Encode(float value);  // 7 significant digits
+std::string Encode(float value);   // 7 significant digits
 std::string Encode(double value);  // 15 significant digits
 std::string Encode(const std::string& value);
 

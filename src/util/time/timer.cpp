@@ -145,11 +145,17 @@ std::shared_ptr<LoopTimer> Timer::PersistenceLoopAction(float interval, int loop
                               onFinished, executeOnStart);
 }
 
-void Timer::CancelAllRegisteredTimers() { RunState<TimerManager>().ForAllTimers(&Timer::Cancel); }
+void Timer::CancelAllRegisteredTimers() {
+    RunState<TimerManager>().ForAllTimers(&Timer::Cancel);
+}
 
-void Timer::PauseAllRegisteredTimers() { RunState<TimerManager>().ForAllTimers(&Timer::Pause); }
+void Timer::PauseAllRegisteredTimers() {
+    RunState<TimerManager>().ForAllTimers(&Timer::Pause);
+}
 
-void Timer::ResumeAllRegisteredTimers() { RunState<TimerManager>().ForAllTimers(&Timer::Resume); }
+void Timer::ResumeAllRegisteredTimers() {
+    RunState<TimerManager>().ForAllTimers(&Timer::Resume);
+}
 
 void Timer::Restart(const std::shared_ptr<Timer>& timer) {
     if (timer) {
@@ -226,7 +232,9 @@ float Timer::GetTimeElapsed() const {
     return static_cast<float>(GetWorldTime() - _startTime);
 }
 
-double Timer::GetWorldTime() const { return usesRealTime ? Time::Real() : Time::Game(); }
+double Timer::GetWorldTime() const {
+    return usesRealTime ? Time::Real() : Time::Game();
+}
 
 void Timer::Update() {
     if (Advance() && IsDue()) {
@@ -269,7 +277,9 @@ void DelayTimer::Restart(float newDuration, Action newOnComplete, UpdateAction n
     Restart();
 }
 
-void DelayFrameTimer::Restart(int newFrame) { Restart(newFrame, _onComplete, _onUpdate); }
+void DelayFrameTimer::Restart(int newFrame) {
+    Restart(newFrame, _onComplete, _onUpdate);
+}
 
 void DelayFrameTimer::Restart(int newFrame, Action newOnComplete, UpdateAction newOnUpdate) {
     duration = static_cast<float>(newFrame);
@@ -278,7 +288,9 @@ void DelayFrameTimer::Restart(int newFrame, Action newOnComplete, UpdateAction n
     Restart();
 }
 
-double DelayFrameTimer::GetWorldTime() const { return static_cast<double>(Time::FrameCount()); }
+double DelayFrameTimer::GetWorldTime() const {
+    return static_cast<double>(Time::FrameCount());
+}
 
 void LoopTimer::Restart(float newInterval, Action newOnComplete, UpdateAction newOnUpdate, bool newUsesRealTime,
                         bool newExecuteOnStart) {
