@@ -1,0 +1,15 @@
+# One program holds the C++ tests; each file in tests/scripts is a scenario played against the real game.
+
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
+add_executable(kelvario-tests ${test_sources})
+target_include_directories(kelvario-tests PRIVATE tests)
+target_link_libraries(kelvario-tests PRIVATE kelvario_play kelvario_compiler PkgConfig::httplib GTest::gmock)
+# Optimising the tests' own code would only slow the build.
+target_compile_options(kelvario-tests PRIVATE -O0)
+set_source_files_properties(tests/support/paths.cpp PROPERTIES
+    COMPILE_DEFINITIONS KELVARIO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+gtest_discover_tests(kelvario-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1200)

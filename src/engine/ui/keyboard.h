@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+// Typing, which goes to the text field that was tapped last. The window and the play driver feed it between frames.
+namespace kelvario::Keyboard {
+
+enum class Key { Backspace, Enter, Escape };
+
+// Whether a text field is being edited.
+bool IsWanted();
+void Type(std::string_view utf8);
+void Press(Key key);
+
+}  // namespace kelvario::Keyboard
