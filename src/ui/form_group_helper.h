@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/ui/ui_group.h"
+
+namespace kelvario {
+
+class Canvas;
+
+// The object of one UI group: it fills the screen and sorts by the group's depth.
+class FormGroupHelper final : public UIGroupHelperBase {
+public:
+    static constexpr int DepthFactor = 100;
+
+    void SetDepth(int depth) override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    int m_Depth = 0;
+    Handle<Canvas> m_CachedCanvas;
+};
+
+}  // namespace kelvario
