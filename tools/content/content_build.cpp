@@ -40,9 +40,6 @@ std::vector<std::string> ListFiles(const fs::path& root) {
 
 }  // namespace
 
-ContentError::ContentError(std::string_view file, int line, std::string_view message)
-    : std::runtime_error(fmt::format("{}:{}: {}", file, line, message)) {}
-
 ContentBuild::ContentBuild(std::string sourceRoot, std::string outputRoot)
     : m_SourceRoot(std::move(sourceRoot)), m_OutputRoot(std::move(outputRoot)) {
     if (!fs::is_directory(m_SourceRoot)) {

@@ -4,18 +4,13 @@
 #include <map>
 #include <mutex>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace kelvario {
+#include "engine/core/assets.h"
 
-// A fault in the sources. Its text reads "file:line: what is wrong", like a compiler's.
-class ContentError : public std::runtime_error {
-public:
-    ContentError(std::string_view file, int line, std::string_view message);
-};
+namespace kelvario {
 
 // One run of the content compiler, as its steps see it. A step reads sources and writes outputs through this class,
 // which leaves unchanged files alone and in the end removes every output that nobody produced. All paths are relative

@@ -237,6 +237,17 @@ void AddSheet(ContentBuild& build, const SheetSource& sheet) {
     build.AddJob(output, inputs, [sources = std::move(sources)] { return CompileSheet(sources); });
 }
 
+void ListSpritePacks(ContentBuild& build) {
+    std::map<std::string, std::string> lists;
+    for (const std::string& pack : build.Outputs(SpritePack::kExtension)) {
+        const std::string_view folder = FolderOf(pack);
+        lists[fmt::format("{}{}", folder, SpritePack::kListName)] += pack.substr(folder.size()) + "\n";
+    }
+    for (const auto& [path, list] : lists) {
+        build.Write(path, list);
+    }
+}
+
 void CompileSheets(ContentBuild& build) {
     for (const std::string& path : build.Sources("Res", ".svg")) {
         if (!IsLibrary(path)) {

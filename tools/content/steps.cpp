@@ -47,7 +47,11 @@ void CompileContent(ContentBuild& build) {
     for (const Step step : kSteps) {
         RunStep(step, build);
     }
+    RunStep(ListSpritePacks, build);
     build.Finish();
+    if (build.Errors().empty()) {
+        RunStep(CheckContent, build);
+    }
 }
 
 }  // namespace kelvario

@@ -17,6 +17,12 @@ void CompileSheets(ContentBuild& build);
 // Synthesises every score under Res/Sounds.
 void CompileScores(ContentBuild& build);
 
+// Writes each folder's list of sprite packs. It comes after every step that adds sheets.
+void ListSpritePacks(ContentBuild& build);
+
+// Loads the finished output as the game would, and reports whatever is missing or unbound.
+void CheckContent(ContentBuild& build);
+
 // Runs all the steps. The faults are in build.Errors() afterwards.
 void CompileContent(ContentBuild& build);
 

@@ -9,6 +9,9 @@
 #include "engine/core/files.h"
 #include "engine/core/run_state.h"
 
+kelvario::ContentError::ContentError(std::string_view file, int line, std::string_view message)
+    : std::runtime_error(fmt::format("{}:{}: {}", file, line, message)) {}
+
 namespace kelvario::Assets {
 namespace {
 

@@ -13,6 +13,7 @@ namespace kelvario {
 class ContentError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    ContentError(std::string_view file, int line, std::string_view message);
 };
 
 // The compiled content, by asset path. Loading is synchronous and cached for the run; the framework's resource module

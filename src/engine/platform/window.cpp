@@ -8,6 +8,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/core/numbers.h"
+#include "engine/core/screen.h"
+
 namespace kelvario {
 namespace {
 
@@ -128,11 +131,15 @@ void Window::Close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-PixelRect Letterbox(WindowSize surface, WindowSize shape) {
-    const double scale =
-        std::min(static_cast<double>(surface.width) / shape.width, static_cast<double>(surface.height) / shape.height);
-    const int width = std::max(1, static_cast<int>(std::lround(shape.width * scale)));
-    const int height = std::max(1, static_cast<int>(std::lround(shape.height * scale)));
+PixelRect CanvasArea(WindowSize surface) {
+    const Vec2 canvas = Screen::CanvasSize();
+    const float scale = std::min(surface.width / canvas.x, surface.height / canvas.y);
+    // Rounding must not leave a bar of one pixel.
+    const auto side = [](float length, int room) {
+        return length > room - 1.5f ? room : std::max(1, Numbers::ToInt(length));
+    };
+    const int width = side(canvas.x * scale, surface.width);
+    const int height = side(canvas.y * scale, surface.height);
     return {(surface.width - width) / 2, (surface.height - height) / 2, width, height};
 }
 

@@ -40,7 +40,7 @@ private:
     void* m_Context = nullptr;
 };
 
-// The largest centred area of a surface that has the given shape.
-PixelRect Letterbox(WindowSize surface, WindowSize shape);
+// Where the canvas lies on a surface: as large as fits, in the middle.
+PixelRect CanvasArea(WindowSize surface);
 
 }  // namespace kelvario

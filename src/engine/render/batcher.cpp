@@ -13,8 +13,9 @@ constexpr int kMostHalvings = 3;
 constexpr float kLargeTexelCount = 200'000;
 constexpr float kLeastDensityOfSmall = 1.2f;
 constexpr float kLeastDensityOfLarge = 0.9f;
-// Switching blending off costs a draw call, and pays from this share of the screen.
-constexpr float kOpaqueShare = 0.15f;
+// The short cuts of DrawState cost draw calls, and pay from this share of the screen.
+constexpr float kLargeShare = 0.06f;
+constexpr Pixel kUntinted{255, 255, 255, 255};
 constexpr float kAreaTolerance = 1;
 
 int Halvings(const Quad& quad) {
@@ -36,12 +37,10 @@ float AreaOf(const Polygon& polygon) {
 }
 
 void KeepInBox(Polygon& polygon, const Rect& box) {
-    const Vec2 low{box.x, box.y};
-    const Vec2 high{box.x + box.width, box.y + box.height};
-    polygon.KeepLeftOf(low, {1, 0});
-    polygon.KeepLeftOf(high, {0, 1});
-    polygon.KeepLeftOf(high, {-1, 0});
-    polygon.KeepLeftOf(low, {0, -1});
+    polygon.KeepLeftOf(box.min, {1, 0});
+    polygon.KeepLeftOf(box.max, {0, 1});
+    polygon.KeepLeftOf(box.max, {-1, 0});
+    polygon.KeepLeftOf(box.min, {0, -1});
 }
 
 // Where in a quad's picture a point of the screen lies.
@@ -59,9 +58,9 @@ Vec2 UvAt(const Quad& quad, Vec2 point) {
 }
 
 Pixel Premultiplied(Color color, const Paint& paint) {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
     const float alpha = std::min(1.0f, color.a * paint.tint.a);
-    Color shown{color.r * paint.tint.r, color.g * paint.tint.g, color.b * paint.tint.b, alpha};
+    Color shown = color * paint.tint;
     if (paint.tone == Tone::Grey) {
         shown.r = shown.g = shown.b = 0.3f * shown.r + 0.59f * shown.g + 0.11f * shown.b;
     }
@@ -95,21 +94,14 @@ void Batcher::AddQuad(const Quad& quad, const Paint& paint, const Clip& clip) {
     }
     const TextureCache::Slot slot = SlotOf(quad, paint.tone);
     if (clip.stencil.empty()) {
-        const bool isOpaque = slot.isOpaque && IsWorthNoBlending(polygon, paint);
-        if (isOpaque && AreaOf(polygon) >= m_Size.x * m_Size.y - kAreaTolerance) {
-            // Nothing drawn so far could be seen.
-            m_List.vertices.clear();
-            m_List.batches.clear();
-            m_List.coversViewport = true;
-        }
-        Emit(polygon, slot, paint, {}, isOpaque);
+        AddUnmasked(polygon, slot, paint);
     }
     for (const Quad& shape : clip.stencil) {
         Polygon piece = polygon;
         piece.KeepInside(shape.corners);
         if (!piece.IsEmpty()) {
             const TextureCache::Slot mask = SlotOf(shape, Tone::Normal);
-            Emit(piece, slot, paint, mask.isOpaque ? Stencil{} : Stencil{&shape, mask}, false);
+            Emit(piece, slot, paint, {&shape, mask}, {.texture = slot.texture, .mask = mask.texture});
         }
     }
 }
@@ -119,18 +111,33 @@ TextureCache::Slot Batcher::SlotOf(const Quad& quad, Tone tone) {
                                    : m_Textures.Find(*m_White, Tone::Normal, 0);
 }
 
-bool Batcher::IsWorthNoBlending(Polygon& polygon, const Paint& paint) {
-    return !paint.isAdditive && AreaOf(polygon) > m_Size.x * m_Size.y * kOpaqueShare &&
-           std::all_of(polygon.begin(), polygon.end(),
-                       [&](const Vertex& corner) { return corner.color.a * paint.tint.a >= 1; });
+void Batcher::AddUnmasked(const Polygon& polygon, const TextureCache::Slot& slot, const Paint& paint) {
+    const float area = AreaOf(polygon);
+    const bool isUntinted = std::ranges::all_of(
+        polygon, [&](const Vertex& corner) { return Premultiplied(corner.color, paint) == kUntinted; });
+    DrawState state{.texture = slot.texture};
+    if (area > m_Size.x * m_Size.y * kLargeShare) {
+        state.skipsTint = isUntinted;
+        state.skipsBlending = slot.isOpaque && std::ranges::all_of(polygon, [&](const Vertex& corner) {
+                                  return Premultiplied(corner.color, paint).a == kUntinted.a;
+                              });
+    } else if (isUntinted && !m_List.batches.empty()) {
+        state.skipsTint = m_List.batches.back().state.skipsTint;
+    }
+    if (state.skipsBlending && area >= m_Size.x * m_Size.y - kAreaTolerance) {
+        // Nothing drawn so far could be seen.
+        m_List.vertices.clear();
+        m_List.batches.clear();
+        m_List.coversViewport = true;
+    }
+    Emit(polygon, slot, paint, {}, state);
 }
 
 void Batcher::Emit(const Polygon& polygon, const TextureCache::Slot& slot, const Paint& paint, const Stencil& stencil,
-                   bool isOpaque) {
+                   const DrawState& state) {
     std::vector<Batch>& batches = m_List.batches;
-    if (batches.empty() || batches.back().texture != slot.texture || batches.back().mask != stencil.slot.texture ||
-        batches.back().isOpaque != isOpaque) {
-        batches.push_back({slot.texture, stencil.slot.texture, isOpaque, static_cast<int>(m_List.vertices.size()), 0});
+    if (batches.empty() || batches.back().state != state) {
+        batches.push_back({state, static_cast<int>(m_List.vertices.size()), 0});
     }
     const auto convert = [&](const Vertex& corner) {
         const Vec2 maskUv = stencil.quad != nullptr ? UvAt(*stencil.quad, corner.position) : Vec2{};

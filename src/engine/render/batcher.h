@@ -12,7 +12,7 @@ class Polygon;
 
 // How quads are laid on what is already there.
 struct Paint {
-    Color tint{1, 1, 1, 1};
+    Color tint;
     Tone tone = Tone::Normal;
     bool isAdditive = false;
 };
@@ -25,7 +25,7 @@ struct Clip {
 };
 
 // Turns quads into the triangles and draw calls of one frame. Colours are premultiplied, so normal and additive quads
-// share a call; only another texture, a stencil mask or a large opaque picture starts a new one.
+// share a call; only another texture, a stencil mask or a large picture starts a new one.
 class Batcher {
 public:
     explicit Batcher(TextureCache& textures);
@@ -43,9 +43,9 @@ private:
 
     void AddQuad(const Quad& quad, const Paint& paint, const Clip& clip);
     TextureCache::Slot SlotOf(const Quad& quad, Tone tone);
-    bool IsWorthNoBlending(Polygon& polygon, const Paint& paint);
+    void AddUnmasked(const Polygon& polygon, const TextureCache::Slot& slot, const Paint& paint);
     void Emit(const Polygon& polygon, const TextureCache::Slot& slot, const Paint& paint, const Stencil& stencil,
-              bool isOpaque);
+              const DrawState& state);
 
     TextureCache& m_Textures;
     std::shared_ptr<const Picture> m_White;

@@ -14,7 +14,7 @@ public:
     bool OverrideSorting() const { return m_OverrideSorting; }
     void SetOverrideSorting(bool overrides) { m_OverrideSorting = overrides; }
 
-    void Bind(Binder& binder) override;
+    void Bind(Fields& fields) override;
 
 private:
     int m_SortingOrder = 0;
@@ -31,7 +31,7 @@ public:
     bool Interactable() const { return m_Interactable; }
     void SetInteractable(bool interactable) { m_Interactable = interactable; }
 
-    void Bind(Binder& binder) override;
+    void Bind(Fields& fields) override;
 
 private:
     float m_Alpha = 1;

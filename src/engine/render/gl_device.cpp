@@ -1,6 +1,7 @@
 #include "engine/render/gl_device.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -36,6 +37,14 @@ void main() {
     gl_FragColor = texture2D(picture, vUv) * vColor;
 })";
 
+constexpr const char* kUntintedShader = R"(
+precision highp float;
+uniform highp sampler2D picture;
+varying vec2 vUv;
+void main() {
+    gl_FragColor = texture2D(picture, vUv);
+})";
+
 constexpr const char* kMaskedShader = R"(
 precision highp float;
 uniform highp sampler2D picture;
@@ -46,6 +55,9 @@ varying vec4 vColor;
 void main() {
     gl_FragColor = texture2D(picture, vUv) * vColor * texture2D(mask, vMaskUv).a;
 })";
+
+enum Program { kPlain, kUntinted, kMasked };
+constexpr std::array kFragmentShaders{kPlainShader, kUntintedShader, kMaskedShader};
 
 constexpr std::array kBarColor{0.09f, 0.063f, 0.169f};
 
@@ -85,9 +97,27 @@ void DescribeAttribute(Attribute attribute, GLint size, GLenum type, std::size_t
                           reinterpret_cast<const void*>(offset));
 }
 
+TextureId NewTexture(int width, int height, GLenum format) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    return texture;
+}
+
+// Software rasterisers have fast paths only for textures in the window's own byte order.
+GLenum BestTextureFormat() {
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions.find("GL_EXT_texture_format_BGRA8888") != extensions.npos ? GL_BGRA_EXT : GL_RGBA;
+}
+
 }  // namespace
 
-GlDevice::GlDevice() {
+GlDevice::GlDevice() : m_TextureFormat(BestTextureFormat()) {
     glGenBuffers(1, &m_VertexBuffer);
 }
 
@@ -105,20 +135,17 @@ int GlDevice::LargestTextureSide() const {
 }
 
 TextureId GlDevice::CreateTexture(int width, int height) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    return texture;
+    return NewTexture(width, height, m_TextureFormat);
 }
 
-void GlDevice::Upload(TextureId texture, int x, int y, const Bitmap& pixels) {
+void GlDevice::Upload(TextureId texture, int x, int y, Bitmap pixels) {
+    if (m_TextureFormat == GL_BGRA_EXT) {
+        for (Pixel& pixel : pixels.pixels) {
+            std::swap(pixel.r, pixel.b);
+        }
+    }
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, m_TextureFormat, GL_UNSIGNED_BYTE,
                     pixels.pixels.data());
 }
 
@@ -142,24 +169,13 @@ void GlDevice::Draw(const DrawList& list, int surfaceWidth, int surfaceHeight, c
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const Batch& batch : list.batches) {
-        glUseProgram(Program(batch.mask != 0));
-        if (batch.mask != 0) {
-            glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, batch.mask);
-            glActiveTexture(GL_TEXTURE0);
-        }
-        glBindTexture(GL_TEXTURE_2D, batch.texture);
-        if (batch.isOpaque) {
-            glDisable(GL_BLEND);
-        } else {
-            glEnable(GL_BLEND);
-        }
+        Use(batch.state);
         glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
     }
 }
 
-Bitmap GlDevice::DrawToBitmap(const DrawList& list, int width, int height) {
-    const TextureId target = CreateTexture(width, height);
+Bitmap GlDevice::DrawToBitmap(const DrawList& list, int width, int height, const PixelRect& viewport) {
+    const TextureId target = NewTexture(width, height, GL_RGBA);
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -167,7 +183,7 @@ Bitmap GlDevice::DrawToBitmap(const DrawList& list, int width, int height) {
     const bool isComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     Bitmap image(width, height);
     if (isComplete) {
-        Draw(list, width, height, {0, 0, width, height});
+        Draw(list, width, height, viewport);
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -182,12 +198,24 @@ Bitmap GlDevice::DrawToBitmap(const DrawList& list, int width, int height) {
     return image;
 }
 
-unsigned int GlDevice::Program(bool isMasked) {
-    GLuint& program = m_Programs[isMasked ? 1 : 0];
-    if (program == 0) {
-        program = LinkProgram(isMasked ? kMaskedShader : kPlainShader);
+void GlDevice::Use(const DrawState& state) {
+    Program program = state.skipsTint ? kUntinted : kPlain;
+    if (state.mask != 0) {
+        program = kMasked;
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, state.mask);
+        glActiveTexture(GL_TEXTURE0);
     }
-    return program;
+    if (m_Programs[program] == 0) {
+        m_Programs[program] = LinkProgram(kFragmentShaders[program]);
+    }
+    glUseProgram(m_Programs[program]);
+    glBindTexture(GL_TEXTURE_2D, state.texture);
+    if (state.skipsBlending) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+    }
 }
 
 }  // namespace kelvario

@@ -20,11 +20,19 @@ struct DeviceVertex {
     Pixel color;
 };
 
-// A run of triangles that one draw call covers.
-struct Batch {
+// How triangles are drawn. Those that follow each other in the same state share a draw call.
+struct DrawState {
     TextureId texture = 0;
     TextureId mask = 0;  // 0 for none
-    bool isOpaque = false;
+    // Short cuts that let a software rasteriser fill large areas about twice as fast.
+    bool skipsTint = false;
+    bool skipsBlending = false;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+struct Batch {
+    DrawState state;
     int firstVertex = 0;
     int vertexCount = 0;
 };
@@ -46,18 +54,19 @@ public:
 
     int LargestTextureSide() const;
     TextureId CreateTexture(int width, int height);
-    void Upload(TextureId texture, int x, int y, const Bitmap& pixels);
+    void Upload(TextureId texture, int x, int y, Bitmap pixels);
     void DeleteTexture(TextureId texture);
 
     // Draws into `viewport` of a surface of the given size, and paints the bars around it.
     void Draw(const DrawList& list, int surfaceWidth, int surfaceHeight, const PixelRect& viewport);
     // Draws off screen and reads the result back.
-    Bitmap DrawToBitmap(const DrawList& list, int width, int height);
+    Bitmap DrawToBitmap(const DrawList& list, int width, int height, const PixelRect& viewport);
 
 private:
-    unsigned int Program(bool isMasked);
+    void Use(const DrawState& state);
 
-    std::array<unsigned int, 2> m_Programs{};
+    std::array<unsigned int, 3> m_Programs{};
+    unsigned int m_TextureFormat = 0;
     unsigned int m_VertexBuffer = 0;
 };
 

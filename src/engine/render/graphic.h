@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/color.h"
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace kelvario {
@@ -24,25 +24,27 @@ public:
     void SetRaycastTarget(bool isTarget) { m_RaycastTarget = isTarget; }
 
     // None means plain drawing.
-    const std::shared_ptr<Material>& GetMaterial() const { return m_Material; }
-    void SetMaterial(std::shared_ptr<Material> material) { m_Material = std::move(material); }
-    // Replaces the material by a copy that only this graphic has, and returns it.
-    Material& OwnMaterial();
+    const std::shared_ptr<const Material>& GetMaterial() const { return m_Material; }
+    void SetMaterial(std::shared_ptr<const Material> material) { m_Material = std::move(material); }
+    // The material for changing: a copy that only this graphic has, made on the first call.
+    const std::shared_ptr<Material>& OwnMaterial();
 
     // Adds the quads, in the object's own space.
     virtual void FillMesh(Mesh& mesh) = 0;
     // What all the quads are multiplied by.
     virtual Color Tint() const { return m_Color; }
 
-    void Bind(Binder& binder) override;
+    void Bind(Fields& fields) override;
 
 protected:
-    virtual std::shared_ptr<Material> FindMaterial(std::string_view name) const;
+    // Where the template's material is looked for.
+    virtual std::string_view MaterialFolder() const;
 
 private:
-    Color m_Color{1, 1, 1, 1};
+    Color m_Color;
     bool m_RaycastTarget = false;
-    std::shared_ptr<Material> m_Material;
+    std::shared_ptr<const Material> m_Material;
+    std::shared_ptr<Material> m_OwnMaterial;
 };
 
 // A component that changes the quads of the graphic on its object before they are drawn.

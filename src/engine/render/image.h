@@ -12,8 +12,8 @@ enum class FillMethod { None, Horizontal, Vertical, Radial };
 // nothing, unless it is solid: then it is a rectangle of its colour.
 class Image : public Graphic {
 public:
-    const std::shared_ptr<Sprite>& GetSprite() const { return m_Sprite; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { m_Sprite = std::move(sprite); }
+    const std::shared_ptr<const Sprite>& GetSprite() const { return m_Sprite; }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) { m_Sprite = std::move(sprite); }
     // Gives the object the sprite's own size.
     void SetNativeSize();
 
@@ -27,7 +27,7 @@ public:
     void SetFillAmount(float amount);
 
     void FillMesh(Mesh& mesh) override;
-    void Bind(Binder& binder) override;
+    void Bind(Fields& fields) override;
 
 private:
     Rect DrawnArea() const;
@@ -36,7 +36,7 @@ private:
     void AddRadialFill(Mesh& mesh, const Rect& area) const;
     bool IsSliced() const;
 
-    std::shared_ptr<Sprite> m_Sprite;
+    std::shared_ptr<const Sprite> m_Sprite;
     bool m_IsSolid = false;
     bool m_PreserveAspect = false;
     float m_BorderScale = 1;

@@ -17,7 +17,7 @@ public:
     bool ShowMaskGraphic() const { return m_ShowMaskGraphic; }
     void SetShowMaskGraphic(bool show) { m_ShowMaskGraphic = show; }
 
-    void Bind(Binder& binder) override;
+    void Bind(Fields& fields) override;
 
 private:
     bool m_ShowMaskGraphic = false;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/color.h"
+#include "engine/core/math.h"
 
 namespace kelvario {
 
@@ -29,11 +29,13 @@ class Material {
 public:
     explicit Material(Shader shader = Shader::Default) : m_Shader(shader) {}
 
+    static constexpr std::string_view kFolder = "Res/Materials/";
+    static constexpr std::string_view kTextFolder = "Res/Fonts/";
+    static constexpr std::string_view kExtension = ".mat";
+
+    static std::shared_ptr<const Material> Load(const std::string& path);
     // A new material of the shader with that name, such as "Mobile/SpecialAdditive"; none if the name is unknown.
     static std::shared_ptr<Material> Create(std::string_view shaderName);
-    // Res/Materials/<name>.mat and Res/Fonts/<name>.mat; none if there is no such file.
-    static std::shared_ptr<Material> Find(std::string_view name);
-    static std::shared_ptr<Material> FindForText(std::string_view name);
 
     const std::string& Name() const { return m_Name; }
     Shader GetShader() const { return m_Shader; }

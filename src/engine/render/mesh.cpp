@@ -10,7 +10,7 @@
 namespace kelvario {
 namespace {
 
-constexpr Rect kWhole{0, 0, 1, 1};
+constexpr Rect kWhole{{0, 0}, {1, 1}};
 
 // The four cuts of a nine-slice along one axis: where they lie on screen, and in the sprite from 0 to 1.
 struct Cuts {
@@ -24,25 +24,33 @@ struct Cuts {
 
 // The part of one axis of a piece that has pixels behind it.
 struct Span {
-    Span(float start, float length, float partStart, float partLength, float keptStart, float keptLength) {
-        const float low = std::max(partStart, keptStart);
-        const float high = std::min(partStart + partLength, keptStart + keptLength);
-        const bool isLine = partLength <= 0;
-        isEmpty = keptLength <= 0 || (isLine ? high < low : high <= low);
-        from = isLine ? start : start + length * (low - partStart) / partLength;
-        to = isLine ? start + length : start + length * (high - partStart) / partLength;
-        uvFrom = (low - keptStart) / keptLength;
-        uvTo = (high - keptStart) / keptLength;
+    Span(const Rect& area, const Rect& part, const Rect& kept, std::size_t axis) {
+        const float low = std::max(part.min[axis], kept.min[axis]);
+        const float high = std::min(part.max[axis], kept.max[axis]);
+        // The middle of a nine-slice may be a mere line in the sprite.
+        const bool isLine = part.Size()[axis] <= 0;
+        isEmpty = kept.IsEmpty() || (!isLine && high <= low);
+        if (isEmpty) {
+            return;
+        }
+        from = Lerp(area.min[axis], area.max[axis], isLine ? 0 : (low - part.min[axis]) / part.Size()[axis]);
+        to = Lerp(area.min[axis], area.max[axis], isLine ? 1 : (high - part.min[axis]) / part.Size()[axis]);
+        uvFrom = Clamp01((low - kept.min[axis]) / kept.Size()[axis]);
+        uvTo = Clamp01((high - kept.min[axis]) / kept.Size()[axis]);
     }
 
     bool isEmpty;
-    float from;
-    float to;
-    float uvFrom;
-    float uvTo;
+    float from = 0;
+    float to = 0;
+    float uvFrom = 0;
+    float uvTo = 0;
 };
 
 }  // namespace
+
+float LargestScale(const Affine& mapping) {
+    return std::max(mapping.xAxis.Length(), mapping.yAxis.Length());
+}
 
 void Mesh::Reset(float pixelsPerUnit) {
     quads.clear();
@@ -55,13 +63,13 @@ void Mesh::AddRectangle(const Rect& area, Color color) {
 
 void Mesh::AddSprite(const Sprite& sprite, const Rect& area, Color color) {
     const Vec2 texels = sprite.PixelSize();
-    if (area.width != 0 && area.height != 0) {
+    if (area.Width() != 0 && area.Height() != 0) {
         AddSpritePart(sprite, area, kWhole, color,
-                      std::min(texels.x / std::abs(area.width), texels.y / std::abs(area.height)));
+                      std::min(texels.x / std::abs(area.Width()), texels.y / std::abs(area.Height())));
     }
 }
 
-void Mesh::AddSprite(const Sprite& sprite, const Rect& area, const Matrix& matrix, Color color) {
+void Mesh::AddSprite(const Sprite& sprite, const Rect& area, const Affine& matrix, Color color) {
     const std::size_t first = quads.size();
     AddSprite(sprite, area, color);
     if (quads.size() > first) {
@@ -78,37 +86,34 @@ void Mesh::AddSliced(const Sprite& sprite, const Rect& area, float borderScale) 
     const auto room = [](float length, float borders) { return borders > 0 ? length / borders : INFINITY; };
     // Where the borders do not fit, both axes shrink alike, so round corners stay round. A bar that is shorter than its
     // two caps is the exception: it keeps its height.
-    const float scaleY = std::min(borderScale, room(area.height, border.top + border.bottom));
-    const float scaleX = std::min(scaleY, room(area.width, border.left + border.right));
+    const float scaleY = std::min(borderScale, room(area.Height(), border.top + border.bottom));
+    const float scaleX = std::min(scaleY, room(area.Width(), border.left + border.right));
     if (scaleX <= 0) {
         return;
     }
-    const Cuts columns(area.x, area.width, size.x, border.left, border.right, scaleX);
-    const Cuts rows(area.y, area.height, size.y, border.bottom, border.top, scaleY);
+    const Cuts columns(area.min.x, area.Width(), size.x, border.left, border.right, scaleX);
+    const Cuts rows(area.min.y, area.Height(), size.y, border.bottom, border.top, scaleY);
     const float texelsPerUnit = sprite.PixelSize().x / size.x / scaleY;
     const auto cell = [](const auto& xs, const auto& ys, int column, int row) {
-        return Rect{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+        return Rect{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
     };
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect piece = cell(columns.local, rows.local, column, row);
-            if (piece.width > 0 && piece.height > 0) {
-                AddSpritePart(sprite, piece, cell(columns.sprite, rows.sprite, column, row), {1, 1, 1, 1},
-                              texelsPerUnit);
+            if (!piece.IsEmpty()) {
+                AddSpritePart(sprite, piece, cell(columns.sprite, rows.sprite, column, row), {}, texelsPerUnit);
             }
         }
     }
 }
 
 Quad& Mesh::AddPicture(const Picture* picture, const Rect& area, Color color) {
-    const float right = area.x + area.width;
-    const float top = area.y + area.height;
     Quad& quad = quads.emplace_back();
     quad.picture = picture;
-    quad.corners = {{{{area.x, area.y}, {0, 1}, color},
-                     {{right, area.y}, {1, 1}, color},
-                     {{right, top}, {1, 0}, color},
-                     {{area.x, top}, {0, 0}, color}}};
+    quad.corners = {{{area.min, {0, 1}, color},
+                     {{area.max.x, area.min.y}, {1, 1}, color},
+                     {area.max, {1, 0}, color},
+                     {{area.min.x, area.max.y}, {0, 0}, color}}};
     return quad;
 }
 
@@ -126,15 +131,15 @@ void Mesh::KeepLeftOf(Vec2 point, Vec2 direction) {
 
 void Mesh::AddSpritePart(const Sprite& sprite, const Rect& area, const Rect& part, Color color, float texelsPerUnit) {
     const Rect kept = sprite.TrimmedArea();
-    const Span x(area.x, area.width, part.x, part.width, kept.x, kept.width);
-    const Span y(area.y, area.height, part.y, part.height, kept.y, kept.height);
+    const Span x(area, part, kept, 0);
+    const Span y(area, part, kept, 1);
     if (x.isEmpty || y.isEmpty) {
         return;
     }
     Quad& quad = quads.emplace_back();
     quad.picture = &sprite;
     quad.texelsPerUnit = texelsPerUnit;
-    quad.texelCount = sprite.PixelSize().x * kept.width * sprite.PixelSize().y * kept.height;
+    quad.texelCount = sprite.PixelSize().x * kept.Width() * sprite.PixelSize().y * kept.Height();
     quad.corners = {{{{x.from, y.from}, {x.uvFrom, 1 - y.uvFrom}, color},
                      {{x.to, y.from}, {x.uvTo, 1 - y.uvFrom}, color},
                      {{x.to, y.to}, {x.uvTo, 1 - y.uvTo}, color},

@@ -3,8 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/color.h"
-#include "engine/core/geometry.h"
+#include "engine/core/math.h"
 
 namespace kelvario {
 
@@ -25,6 +24,9 @@ struct Quad {
     float texelCount = 0;
 };
 
+// By how much the mapping stretches the axis that it stretches most.
+float LargestScale(const Affine& mapping);
+
 // What a graphic looks like in this frame, in its own object's space. The graphic's colour is applied afterwards.
 class Mesh {
 public:
@@ -32,11 +34,11 @@ public:
     // How many pixels of the screen one local unit covers.
     float PixelsPerUnit() const { return m_PixelsPerUnit; }
 
-    void AddRectangle(const Rect& area, Color color = {1, 1, 1, 1});
+    void AddRectangle(const Rect& area, Color color = {});
     // Stretches the sprite over `area`.
-    void AddSprite(const Sprite& sprite, const Rect& area, Color color = {1, 1, 1, 1});
+    void AddSprite(const Sprite& sprite, const Rect& area, Color color = {});
     // The same, then moved by `matrix`. With sprite.ViewBox() as the area, it lies where it was drawn in its sheet.
-    void AddSprite(const Sprite& sprite, const Rect& area, const Matrix& matrix, Color color = {1, 1, 1, 1});
+    void AddSprite(const Sprite& sprite, const Rect& area, const Affine& matrix, Color color = {});
     // Stretches only the middle of the sprite; the borders keep their size times `borderScale`.
     void AddSliced(const Sprite& sprite, const Rect& area, float borderScale);
     Quad& AddPicture(const Picture* picture, const Rect& area, Color color);

@@ -25,10 +25,11 @@ public:
     void SetShapeAngle(float degrees) { m_Spread = degrees; }
 
     void FillMesh(Mesh& mesh) override;
-    void Bind(Binder& binder) override;
+    void Bind(Fields& fields) override;
+
+protected:
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 
 private:
     // All that is settled at birth; where a particle is follows from its age.
@@ -44,11 +45,12 @@ private:
         float spin = 0;
     };
 
+    void Update() override;
     void Begin();
     void Emit(int count);
     Vec2 PositionOf(const Particle& particle) const;
 
-    std::vector<std::shared_ptr<Sprite>> m_Sprites;
+    std::vector<std::shared_ptr<const Sprite>> m_Sprites;
     std::vector<Color> m_Colors;
     bool m_PlaysOnEnable = false;
     bool m_Loops = false;

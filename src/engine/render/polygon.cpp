@@ -6,11 +6,7 @@ namespace kelvario {
 namespace {
 
 Vertex Between(const Vertex& from, const Vertex& to, float t) {
-    const auto mix = [t](auto a, auto b) { return a + (b - a) * t; };
-    return {mix(from.position, to.position),
-            mix(from.uv, to.uv),
-            {mix(from.color.r, to.color.r), mix(from.color.g, to.color.g), mix(from.color.b, to.color.b),
-             mix(from.color.a, to.color.a)}};
+    return {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)};
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ public:
 
     bool IsEmpty() const { return m_Count < 3; }
     int Count() const { return m_Count; }
-    Vertex* begin() { return m_Corners.data(); }
-    Vertex* end() { return begin() + m_Count; }
+    const Vertex* begin() const { return m_Corners.data(); }
+    const Vertex* end() const { return begin() + m_Count; }
     const Vertex& operator[](int index) const { return m_Corners[index]; }
 
 private:

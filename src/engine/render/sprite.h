@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/geometry.h"
+#include "engine/core/math.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite_pack.h"
 
@@ -17,15 +17,17 @@ public:
     Sprite(std::string packFile, PackedSprite entry);
     Sprite(std::string name, Bitmap pixels);
 
-    // Takes a short name under Res/Pics ("Common/Common_Cash"), a path from the content root ("Res/Map1/Map_3_1") or a
-    // whole asset path. Gives none if there is no such sprite.
-    static std::shared_ptr<Sprite> Find(std::string_view name);
+    static constexpr std::string_view kFolder = "Res/Pics/";
+    static constexpr std::string_view kExtension = ".png";
+
+    static std::shared_ptr<const Sprite> Load(const std::string& path);
+    static bool Exists(const std::string& path);
 
     const std::string& Name() const { return m_Entry.name; }
     // The native size, in canvas units.
     Vec2 Size() const { return {m_Entry.width, m_Entry.height}; }
-    // Where the symbol was drawn in its sheet, with y turned to point up: the view box "10 20 100 50" is
-    // {10, -70, 100, 50}.
+    // Where the symbol was drawn in its sheet, with y turned to point up: the view box "10 20 100 50" runs
+    // from (10, -70) to (110, -20).
     Rect ViewBox() const;
     const SpriteBorder& Border() const { return m_Entry.border; }
     bool HasBorder() const;
@@ -36,6 +38,9 @@ public:
     Bitmap Pixels() const override;
 
 private:
+    // A downloaded picture keeps the measures of the one it replaces, however many pixels it has.
+    void TakePlaceOf(const Sprite& packed);
+
     std::string m_PackFile;
     PackedSprite m_Entry;
     Bitmap m_LoosePixels;

@@ -4,7 +4,8 @@
 #include <zstd.h>
 
 #include <fstream>
-#include <stdexcept>
+
+#include "engine/core/assets.h"
 
 namespace kelvario::SpritePack {
 namespace {
@@ -66,8 +67,8 @@ bool IsPlausible(const PackedSprite& sprite, std::uint64_t fileSize) {
            std::uint64_t{sprite.dataOffset} + sprite.dataSize <= fileSize;
 }
 
-std::runtime_error Damaged(const std::string& file) {
-    return std::runtime_error(fmt::format("{} is missing or damaged", file));
+ContentError Damaged(const std::string& file) {
+    return ContentError(fmt::format("{} is missing or damaged", file));
 }
 
 }  // namespace

@@ -34,10 +34,12 @@ struct PackedSprite {
 };
 
 // The compiled form of an SVG sheet: an index, then each sprite's pixels compressed on their own, so that the game
-// unpacks only what it draws. Damaged files make these functions throw std::runtime_error.
+// unpacks only what it draws. Damaged files make these functions throw ContentError.
 namespace SpritePack {
 
 inline constexpr std::string_view kExtension = ".sprites";
+// The file in each folder that names the folder's packs, one to a line.
+inline constexpr std::string_view kListName = "sprites.atlas";
 
 // `pictures[i]` holds the trimmed pixels of `sprites[i]`.
 std::string Encode(std::vector<PackedSprite> sprites, const std::vector<Bitmap>& pictures);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
+
+#include "engine/core/markup.h"
+#include "engine/core/numbers.h"
 
 namespace kelvario::RichText {
 namespace {
@@ -27,13 +29,6 @@ std::string_view Unquoted(std::string_view value) {
     return isQuoted ? value.substr(1, value.size() - 2) : value;
 }
 
-template <typename T>
-std::optional<T> ParseNumber(std::string_view text) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
-}
-
 class Parser {
 public:
     std::vector<TextRun> Run(std::string_view text) {
@@ -44,7 +39,7 @@ public:
                 continue;
             }
             const std::string_view plain = text.substr(0, text.find('<', 1));
-            AddRun().characters = DecodeUtf8(plain);
+            AddRun().characters = plain;
             text.remove_prefix(plain.size());
         }
         return std::move(m_Runs);
@@ -86,8 +81,8 @@ private:
             AddRun().spriteName = value;
             return true;
         }
-        if ((name == "sprite index" || name == "sprite") && ParseNumber<int>(value)) {
-            AddRun().spriteIndex = ParseNumber<int>(value);
+        if ((name == "sprite index" || name == "sprite") && Numbers::Parse<int>(value)) {
+            AddRun().spriteIndex = Numbers::Parse<int>(value);
             return true;
         }
         return false;
@@ -95,7 +90,7 @@ private:
 
     bool ApplyBareTag(std::string_view tag) {
         if (tag == "br") {
-            AddRun().characters = U"\n";
+            AddRun().characters = "\n";
             return true;
         }
         return (tag == "/size" && Pop(m_Sizes)) || (tag == "/color" && Pop(m_Colors)) ||
@@ -106,8 +101,7 @@ private:
         const bool isPercent = value.ends_with('%');
         const bool isRelative = value.starts_with('+') || value.starts_with('-');
         value.remove_suffix(isPercent ? 1 : 0);
-        value.remove_prefix(value.starts_with('+') ? 1 : 0);
-        const std::optional<float> number = ParseNumber<float>(value);
+        const std::optional<float> number = Numbers::Parse<float>(value);
         if (!number || !(*number >= -kLargestSize && *number <= kLargestSize)) {
             return false;
         }
@@ -117,11 +111,12 @@ private:
 
     bool PushColor(std::string_view value) {
         const auto named = std::ranges::find_if(kNamedColors, [&](const auto& entry) { return entry.first == value; });
-        const std::optional<Color> color = Color::Parse(named == kNamedColors.end() ? value : named->second);
-        if (color) {
-            m_Colors.push_back(color);
+        Color color;
+        if (!ParseValue(named == kNamedColors.end() ? value : named->second, color)) {
+            return false;
         }
-        return color.has_value();
+        m_Colors.emplace_back(color);
+        return true;
     }
 
     // The first entry of each stack is the label's own, and stays.
@@ -143,6 +138,14 @@ private:
 
 std::vector<TextRun> Parse(std::string_view text) {
     return Parser().Run(text);
+}
+
+std::string WithoutTags(std::string_view text) {
+    std::string plain;
+    for (const TextRun& run : Parse(text)) {
+        plain += run.spriteName.value_or(run.characters);
+    }
+    return plain;
 }
 
 std::u32string DecodeUtf8(std::string_view text) {

@@ -23,7 +23,7 @@ public:
 
     const std::string& GetText() const { return m_Text; }
     void SetText(std::string_view text);
-    // Without the tags; inline sprites that stand for characters give those.
+    // Without the tags; a named inline sprite gives its name.
     std::string PlainText() const;
 
     float FontSize() const { return m_FontSize; }
@@ -38,8 +38,9 @@ public:
     void SetShrinkToFit(bool shrinks);
 
     // At full size: the width without wrapping, and the height when wrapped to the present width. Always up to date.
-    float PreferredWidth() const override;
-    float PreferredHeight() const override;
+    float PreferredWidth() const;
+    float PreferredHeight() const;
+    float PreferredSize(std::size_t axis) const override;
     // The size it is shown at, after shrinking.
     float FittedFontSize() const;
     // True if it does not fit even at its smallest.
@@ -47,10 +48,10 @@ public:
 
     void FillMesh(Mesh& mesh) override;
     Color Tint() const override { return {1, 1, 1, Alpha()}; }
-    void Bind(Binder& binder) override;
+    void Bind(Fields& fields) override;
 
 protected:
-    std::shared_ptr<Material> FindMaterial(std::string_view name) const override;
+    std::string_view MaterialFolder() const override;
 
 private:
     struct Fit;

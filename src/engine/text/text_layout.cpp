@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/assets.h"
 #include "engine/core/run_state.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
@@ -29,7 +30,7 @@ bool AllowsBreakAfter(char32_t character) {
 TextLayout::TextLayout(std::string_view text, float size, bool isRich) : m_Size(size) {
     if (!isRich) {
         m_Styles.emplace_back().size = size;
-        AddCharacters(RichText::DecodeUtf8(text));
+        AddCharacters(text);
         return;
     }
     for (const TextRun& run : RichText::Parse(text)) {
@@ -53,8 +54,9 @@ void TextLayout::AddRun(const TextRun& run) {
     Style& style = m_Styles.emplace_back();
     style.size = std::max(1.0f, m_Size * run.style.sizeFactor + run.style.sizeOffset);
     style.color = run.style.color;
-    if (!run.style.material.empty()) {
-        style.material = Material::FindForText(run.style.material);
+    const std::string material = Assets::PathOf(run.style.material, Material::kTextFolder, Material::kExtension);
+    if (!run.style.material.empty() && Assets::Exists<Material>(material)) {
+        style.material = Assets::Load<Material>(material);
     }
     if (!run.spriteName && !run.spriteIndex) {
         AddCharacters(run.characters);
@@ -63,7 +65,7 @@ void TextLayout::AddRun(const TextRun& run) {
     const TextSettings& settings = TextSettings::Installed();
     const InlineSprite found = run.spriteName ? settings.Find(*run.spriteName) : settings.At(*run.spriteIndex);
     if (!found.sprite) {
-        AddCharacters(RichText::DecodeUtf8(found.text));
+        AddCharacters(found.text);
         return;
     }
     style.sprite = found.sprite;
@@ -71,8 +73,8 @@ void TextLayout::AddRun(const TextRun& run) {
     m_Items.push_back({{.id = {}, .character = kSpriteCharacter, .advance = advance}, m_Styles.size() - 1});
 }
 
-void TextLayout::AddCharacters(std::u32string_view characters) {
-    std::u32string printable(characters);
+void TextLayout::AddCharacters(std::string_view characters) {
+    std::u32string printable = RichText::DecodeUtf8(characters);
     std::erase_if(printable, [](char32_t character) { return character < U' ' && character != U'\n'; });
     for (std::u32string_view rest = printable; !rest.empty();) {
         const std::u32string_view row = rest.substr(0, rest.find(U'\n'));

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/color.h"
+#include "engine/core/math.h"
 #include "engine/text/fonts.h"
 
 namespace kelvario {
@@ -27,8 +27,8 @@ public:
     struct Style {
         float size = 0;
         std::optional<Color> color;
-        std::shared_ptr<Material> material;
-        std::shared_ptr<Sprite> sprite;
+        std::shared_ptr<const Material> material;
+        std::shared_ptr<const Sprite> sprite;
     };
     struct Item {
         ShapedGlyph glyph;
@@ -59,7 +59,7 @@ public:
 
 private:
     void AddRun(const TextRun& run);
-    void AddCharacters(std::u32string_view characters);
+    void AddCharacters(std::string_view characters);
     std::size_t LineEnd(std::size_t first, float width, bool& splitsWord) const;
     Line Measure(std::size_t first, std::size_t end) const;
 

@@ -1,0 +1,69 @@
+#include <fmt/core.h>
+
+#include "content_build.h"
+#include "engine/core/files.h"
+#include "engine/core/markup.h"
+#include "engine/engine.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite_pack.h"
+#include "engine/scene/object_template.h"
+#include "engine/text/text_settings.h"
+#include "steps.h"
+
+namespace kelvario {
+namespace {
+
+// Building the objects binds every reference and loads every asset. They stay inactive, so no game code runs.
+void CheckTemplate(const std::string& path) {
+    if (!ObjectTemplate::NeedsArguments(Markup::ParseAsset(path))) {
+        Instantiate(*Assets::Load<ObjectTemplate>(path), nullptr, Activation::Inactive).Destroy();
+    }
+}
+
+template <class T>
+void CheckLoads(const std::string& path) {
+    Assets::Load<T>(path);
+}
+
+struct Check {
+    std::string_view suffix;
+    void (*run)(const std::string& path);
+};
+
+constexpr Check kChecks[] = {
+    {Material::kExtension, CheckLoads<Material>},
+    {"TextSettings.xml", CheckLoads<TextSettings>},
+    {ObjectTemplate::kExtension, CheckTemplate},
+};
+
+void CheckSpriteNames(ContentBuild& build) {
+    std::map<std::string, std::string> packOf;
+    for (const std::string& pack : build.Outputs(SpritePack::kExtension)) {
+        for (const PackedSprite& sprite : SpritePack::ReadIndex(fmt::format("{}/{}", build.OutputRoot(), pack))) {
+            const auto [first, isNew] = packOf.emplace(fmt::format("{}/{}", Files::FolderOf(pack), sprite.name), pack);
+            if (!isNew) {
+                build.Fail(fmt::format("{} is drawn in both {} and {}", sprite.name, first->second, pack));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void CheckContent(ContentBuild& build) {
+    CheckSpriteNames(build);
+    const Engine engine;
+    Assets::Mount(build.OutputRoot());
+    for (const Check& check : kChecks) {
+        for (const std::string& path : build.Outputs(check.suffix)) {
+            try {
+                check.run(path);
+            } catch (const std::exception& error) {
+                const bool namesFile = std::string_view(error.what()).starts_with(path);
+                build.Fail(namesFile ? error.what() : fmt::format("{} (in {})", error.what(), path));
+            }
+        }
+    }
+}
+
+}  // namespace kelvario
