@@ -145,6 +145,20 @@ bool ParseValue(std::string_view text, std::vector<std::string>& values) {
     return true;
 }
 
+bool ParseAnchorName(std::string_view text, Vec2& point) {
+    constexpr std::string_view kNames[3][3] = {
+        {"bottom-left", "bottom", "bottom-right"}, {"left", "center", "right"}, {"top-left", "top", "top-right"}};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (text == kNames[row][column]) {
+                point = Vec2{static_cast<float>(column), static_cast<float>(row)} / 2.0f;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 Markup Markup::Parse(std::string_view xml, std::string fileName) {
     Converter converter(xml, std::move(fileName));
     pugi::xml_document document;

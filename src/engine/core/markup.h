@@ -38,6 +38,9 @@ bool ParseValue(std::string_view text, std::vector<T>& values) {
     return true;
 }
 
+// One of the nine places of a rectangle, "top-left" to "bottom-right", as fractions of it.
+bool ParseAnchorName(std::string_view text, Vec2& point);
+
 // One XML element of a content file with all that lies inside it. It knows its file and line, so that whoever reads
 // it can say exactly where the content is wrong. Every failure is a ContentError.
 struct Markup {

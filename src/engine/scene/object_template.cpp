@@ -11,24 +11,14 @@ namespace {
 
 // A word such as "top-left", a point, or the two corners of a span.
 Rect ReadAnchors(const Markup& element) {
-    std::vector<float> numbers;
-    if (ParseValue(element.Get<std::string>("anchor", "0.5 0.5"), numbers)) {
-        if (numbers.size() != 2 && numbers.size() != 4) {
-            element.FailOn("anchor");
-        }
-        return {{numbers[0], numbers[1]}, {numbers[numbers.size() - 2], numbers.back()}};
+    if (Vec2 point; ParseAnchorName(element.Get<std::string>("anchor", "center"), point)) {
+        return {point, point};
     }
-    const auto point = element.Choice<Vec2>("anchor", {},
-                                            {{"top-left", {0.0f, 1.0f}},
-                                             {"top", {0.5f, 1.0f}},
-                                             {"top-right", {1.0f, 1.0f}},
-                                             {"left", {0.0f, 0.5f}},
-                                             {"center", {0.5f, 0.5f}},
-                                             {"right", {1.0f, 0.5f}},
-                                             {"bottom-left", {0.0f, 0.0f}},
-                                             {"bottom", {0.5f, 0.0f}},
-                                             {"bottom-right", {1.0f, 0.0f}}});
-    return {point, point};
+    const auto numbers = element.Get<std::vector<float>>("anchor");
+    if (numbers.size() != 2 && numbers.size() != 4) {
+        element.FailOn("anchor");
+    }
+    return {{numbers[0], numbers[1]}, {numbers[numbers.size() - 2], numbers.back()}};
 }
 
 void Place(SceneObject& object, const Markup& element) {

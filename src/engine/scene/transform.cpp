@@ -61,6 +61,12 @@ void Transform::SetLocalRotation(float degrees) {
     }
 }
 
+void Transform::SetNudge(Vec2 offset, float scale) {
+    m_NudgeOffset = offset;
+    m_NudgeScale = scale;
+    Moved();
+}
+
 void Transform::SetCanvasPosition(Vec2 position) {
     const Transform* parent = ParentTransform();
     SetLocalPosition(parent ? parent->CanvasToLocal(position) : position);
@@ -87,7 +93,7 @@ Rect Transform::LocalRect() const {
 
 const Affine& Transform::LocalToCanvas() const {
     if (m_IsStale) {
-        const Affine local = Affine::From(LocalPosition(), m_Rotation, m_Scale);
+        const Affine local = Affine::From(LocalPosition() + m_NudgeOffset, m_Rotation, m_Scale * m_NudgeScale);
         const Transform* parent = ParentTransform();
         m_LocalToCanvas = parent ? parent->LocalToCanvas() * local : local;
         m_IsStale = false;

@@ -47,6 +47,10 @@ public:
     float LocalRotation() const { return m_Rotation; }
     void SetLocalRotation(float degrees);
 
+    // A passing offset and shrink on top of all of the above, such as a pressed button's. It has values of its own so
+    // that it never fights a tween or a layout over the real ones.
+    void SetNudge(Vec2 offset, float scale);
+
     Vec2 CanvasPosition() const { return LocalToCanvas().origin; }
     void SetCanvasPosition(Vec2 position);
     Vec2 WorldPosition() const;
@@ -80,6 +84,8 @@ private:
     Vec2 m_SizeDelta;
     Vec2 m_Scale{1.0f, 1.0f};
     float m_Rotation = 0.0f;
+    Vec2 m_NudgeOffset;
+    float m_NudgeScale = 1.0f;
 
     // Whenever this is stale, so is that of every descendant.
     mutable Affine m_LocalToCanvas;

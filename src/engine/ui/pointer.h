@@ -16,7 +16,7 @@ struct PointerEvent {
     bool dragging = false;
 };
 
-// A component hears the pointer by also deriving from these. An event goes to the topmost graphic that takes raycasts
+// A component hears the pointer by also deriving from these. An event goes to the topmost object under it (see HitTest)
 // and from there up to the first object with an enabled handler of that kind.
 class PressHandler {
 public:
