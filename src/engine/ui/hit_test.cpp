@@ -31,10 +31,12 @@ struct Search {
             if (!component->IsEnabled()) {
                 continue;
             }
-            if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && !group->BlocksRaycasts()) {
+            if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+                group && !group->BlocksRaycasts()) {
                 return;
             }
-            if (const auto* canvas = dynamic_cast<const Canvas*>(component.get()); canvas && canvas->OverrideSorting()) {
+            if (const auto* canvas = dynamic_cast<const Canvas*>(component.get());
+                canvas && canvas->OverrideSorting()) {
                 order = canvas->SortingOrder();
                 maskedOut = false;
             }

@@ -48,7 +48,8 @@ float LayoutGroup::InnerSize(std::size_t axis) const {
 
 float LayoutGroup::StartOf(float length, std::size_t axis) const {
     const float spare = InnerSize(axis) - length;
-    return axis == kHorizontal ? m_Padding.left + spare * m_Alignment.x : m_Padding.top + spare * (1.0f - m_Alignment.y);
+    return axis == kHorizontal ? m_Padding.left + spare * m_Alignment.x
+                               : m_Padding.top + spare * (1.0f - m_Alignment.y);
 }
 
 void LayoutGroup::Place(SceneObject& child, std::size_t axis, float start, float length) {
@@ -57,7 +58,8 @@ void LayoutGroup::Place(SceneObject& child, std::size_t axis, float start, float
     child.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     child.SetSize(size);
     Vec2 position = child.AnchoredPosition();
-    position[axis] = axis == kHorizontal ? start + length * child.Pivot().x : -start - length * (1.0f - child.Pivot().y);
+    position[axis] =
+        axis == kHorizontal ? start + length * child.Pivot().x : -start - length * (1.0f - child.Pivot().y);
     child.SetAnchoredPosition(position);
 }
 
@@ -140,7 +142,8 @@ void GridLayout::Arrange(std::size_t axis) {
 
 int GridLayout::Columns() const {
     constexpr float kRoundingSlack = 0.001f;
-    const float fitting = (InnerSize(kHorizontal) + Spacing().x + kRoundingSlack) / std::max(m_Cell.x + Spacing().x, 1.0f);
+    const float fitting =
+        (InnerSize(kHorizontal) + Spacing().x + kRoundingSlack) / std::max(m_Cell.x + Spacing().x, 1.0f);
     return m_Columns > 0 ? m_Columns : std::max(1, Numbers::ToInt(fitting));
 }
 

@@ -6,7 +6,8 @@
 
 namespace kelvario {
 
-// Places its object's active children. Template attributes: padding, spacing, align (as an anchor: top-left, center...).
+// Places its object's active children. Template attributes: padding, spacing, align (as an anchor: top-left,
+// center...).
 class LayoutGroup : public LayoutController, public LayoutSource {
 public:
     Insets Padding() const { return m_Padding; }
