@@ -44,7 +44,7 @@ std::string UpperBody(const std::string& id) {
 }  // namespace
 
 Blogger::Blogger(const ContentBuild& build, const std::string& mapFolder)
-    : m_Body(build, "Maps/Blogger/body.svg"),
+    : m_Body(build, kBodyFile),
       m_Wardrobe(build, "Maps/Blogger/wardrobe.svg"),
       m_Outfit(build, mapFolder + "/outfit.svg"),
       m_Rig(build.Read("Maps/Blogger/blogger.xml")) {}
@@ -103,11 +103,17 @@ std::string Blogger::Groups() const {
     return svg;
 }
 
-std::string Blogger::Sheet() const {
-    std::string svg = Groups() + std::string(Svg::kWhiteFilter);
-    for (const std::string& id : m_Body.GroupIds()) {
+std::string Blogger::BodySheet(const ContentBuild& build) {
+    const Drawing body(build, kBodyFile);
+    std::string svg = body.Contents();
+    for (const std::string& id : body.GroupIds()) {
         svg += Svg::Symbol(id, kBox, Svg::Use(id));
     }
+    return Svg::Document(svg);
+}
+
+std::string Blogger::ClothesSheet() const {
+    std::string svg = Groups() + std::string(Svg::kWhiteFilter);
     for (const std::string_view resource : kResources) {
         for (int stage = 1; stage <= kStages; ++stage) {
             const std::string id = StageId(resource, stage);
@@ -124,11 +130,11 @@ std::string Blogger::Sheet() const {
     return Svg::Document(svg);
 }
 
-std::string Blogger::Skin(std::string_view resource, int stage) const {
+std::string Blogger::Skin(std::string_view resource, int stage, std::string_view spriteFolder) const {
     const std::string id = StageId(resource, stage);
     std::string skin = fmt::format("  <Skin name=\"{}/{}\">\n", resource, id);
     for (const Garment& garment : Garments(resource, stage)) {
-        const std::string sprite = garment.svg.empty() ? "none" : id + garment.name;
+        const std::string sprite = garment.svg.empty() ? "none" : fmt::format("{}/{}{}", spriteFolder, id, garment.name);
         for (const std::string_view part : garment.parts) {
             skin += fmt::format("    <Wear part=\"{}\" sprite=\"{}\"/>\n", part, sprite);
         }
@@ -140,11 +146,10 @@ std::string Blogger::Rig(std::string_view spriteFolder) const {
     std::string skins;
     for (const std::string_view resource : kResources) {
         for (int stage = 1; stage <= kStages; ++stage) {
-            skins += Skin(resource, stage);
+            skins += Skin(resource, stage, spriteFolder);
         }
     }
-    const std::string rig = ReplaceAll(m_Rig, "<Rig", fmt::format("<Rig sprites=\"{}\"", spriteFolder));
-    return ReplaceAll(rig, "</Rig>", skins + "</Rig>");
+    return ReplaceAll(m_Rig, "</Rig>", skins + "</Rig>");
 }
 
 std::string Blogger::Definitions() const {

@@ -11,6 +11,7 @@ namespace kelvario {
 // The blogger as one map dresses her: her body and rig from Maps/Blogger, and the map's outfit.svg.
 class Blogger {
 public:
+    static constexpr const char* kBodyFile = "Maps/Blogger/body.svg";
     static constexpr std::string_view kOutfit = "Outfit";
     static constexpr std::string_view kHat = "Hat";
     static constexpr int kStages = 3;
@@ -19,9 +20,11 @@ public:
 
     Blogger(const ContentBuild& build, const std::string& mapFolder);
 
-    // The sheet of her body, her clothes, and the white shapes that flash when they are upgraded.
-    std::string Sheet() const;
-    // Her rig with a skin for every stage. `spriteFolder` is where the sheet's sprites lie.
+    // The sheet of her head and hands, which all maps share.
+    static std::string BodySheet(const ContentBuild& build);
+    // The sheet of her clothes, and of the white shapes that flash when they are upgraded.
+    std::string ClothesSheet() const;
+    // Her rig with a skin for every stage. `spriteFolder` is where the sprites of the clothes lie.
     std::string Rig(std::string_view spriteFolder) const;
 
     // What Portrait and Icon refer to, with ids that cannot clash with a studio's.
@@ -44,7 +47,7 @@ private:
     std::vector<Garment> OutfitGarments(const std::string& id) const;
     std::string UseIfDrawn(const std::string& id) const;
     std::string Groups() const;
-    std::string Skin(std::string_view resource, int stage) const;
+    std::string Skin(std::string_view resource, int stage, std::string_view spriteFolder) const;
 
     Drawing m_Body;
     Drawing m_Wardrobe;
