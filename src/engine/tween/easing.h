@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -32,9 +31,6 @@ enum class Ease {
 // How far a motion has come when the share `time` (0 to 1) of its duration has passed.
 float Evaluate(Ease ease, float time);
 
-// The ease with this name ("OutBack").
-std::optional<Ease> EaseFromName(std::string_view name);
-
 // A hand-made easing: a smooth line through its points. Without points it is the straight line from (0, 0) to (1, 1).
 class Curve {
 public:
@@ -46,9 +42,6 @@ public:
     Curve() = default;
     explicit Curve(std::vector<Point> points);
 
-    // Reads "0:0, 0.7:1.1, 1:1". None when the text is anything else.
-    static std::optional<Curve> Parse(std::string_view text);
-
     float Evaluate(float time) const;
 
 private:
@@ -56,5 +49,9 @@ private:
 
     std::vector<Point> m_Points;
 };
+
+// Content writes an ease by its name ("OutBack") and a curve as its points ("0:0, 0.7:1.1, 1:1").
+bool ParseValue(std::string_view text, Ease& value);
+bool ParseValue(std::string_view text, Curve& value);
 
 }  // namespace kelvario
