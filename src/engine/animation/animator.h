@@ -9,13 +9,15 @@
 
 namespace kelvario {
 
+class TrackBinding;
+
 // Plays one clip at a time on the objects around it; each clip is a state. What the last state moved and the new one
 // does not goes back to how the template had it. While disabled it stands still; when its object is activated again it
 // starts over with its first state.
 //
 //     <Animator play="idle" clips="Shared/Motions">
 //       <Clip name="idle" loop="true"><Track target="Lid" rotation="0:0, .5:4, 1:0"/><On trigger="open" to="open"/></Clip>
-//       <Clip name="open"><Track target="Lid" y="0:40, .3:160 OutBack"/><Event at=".3" call="FlyCard"/></Clip>
+//       <Clip name="open"><Track target="Lid" y="0:0, .3:120 OutBack"/><Event at=".3" call="FlyCard"/></Clip>
 //     </Animator>
 class Animator final : public Component {
 public:
@@ -49,22 +51,22 @@ public:
     void Bind(Fields& fields) override;
 
 private:
-    class Binding;
-
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
     void BindTracks(const Clip& clip, const Fields& fields);
+    void CheckState(const std::string& state, const Fields& fields) const;
     void Enter(const Clip& clip);
     void Show() const;
+    void Advance(float seconds);
     bool RaiseEvents();
     void TakeTransition();
 
     ClipSet m_Clips;
-    std::vector<std::unique_ptr<Binding>> m_Bindings;
+    std::vector<std::unique_ptr<TrackBinding>> m_Bindings;
     // For each clip, the binding of each of its tracks.
-    std::map<const Clip*, std::vector<Binding*>> m_Targets;
+    std::map<const Clip*, std::vector<TrackBinding*>> m_Targets;
     std::string m_FirstState;
     bool m_UsesRealTime = false;
     float m_Speed = 1;

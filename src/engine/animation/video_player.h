@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace kelvario {
@@ -22,7 +24,6 @@ public:
 private:
     Handle<Animator> m_Film;
     std::string m_Clip;
-    bool m_HasStarted = false;
 };
 
 }  // namespace kelvario
