@@ -16,8 +16,9 @@ class TrackBinding;
 // starts over with its first state.
 //
 //     <Animator play="idle" clips="Shared/Motions">
-//       <Clip name="idle" loop="true"><Track target="Lid" rotation="0:0, .5:4, 1:0"/><On trigger="open" to="open"/></Clip>
-//       <Clip name="open"><Track target="Lid" y="0:0, .3:120 OutBack"/><Event at=".3" call="FlyCard"/></Clip>
+//       <Clip name="idle" loop="true"><Track target="Lid" rotation="0:0, .5:4, 1:0"/><On trigger="open"
+//       to="open"/></Clip> <Clip name="open"><Track target="Lid" y="0:0, .3:120 OutBack"/><Event at=".3"
+//       call="FlyCard"/></Clip>
 //     </Animator>
 class Animator final : public Component {
 public:

@@ -134,7 +134,8 @@ std::string Blogger::Skin(std::string_view resource, int stage, std::string_view
     const std::string id = StageId(resource, stage);
     std::string skin = fmt::format("  <Skin name=\"{}/{}\">\n", resource, id);
     for (const Garment& garment : Garments(resource, stage)) {
-        const std::string sprite = garment.svg.empty() ? "none" : fmt::format("{}/{}{}", spriteFolder, id, garment.name);
+        const std::string sprite =
+            garment.svg.empty() ? "none" : fmt::format("{}/{}{}", spriteFolder, id, garment.name);
         for (const std::string_view part : garment.parts) {
             skin += fmt::format("    <Wear part=\"{}\" sprite=\"{}\"/>\n", part, sprite);
         }

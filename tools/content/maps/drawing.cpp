@@ -117,9 +117,9 @@ std::string Symbol(std::string_view spriteName, const Box& box, std::string_view
 
 std::string FittedSymbol(std::string_view spriteName, int width, int height, const Box& box,
                          std::string_view contents) {
-    return Symbol(spriteName, {0, 0, width, height},
-                  fmt::format(R"(<svg width="{}" height="{}" viewBox="{}">{}</svg>)", width, height, box.ViewBox(),
-                              contents));
+    return Symbol(
+        spriteName, {0, 0, width, height},
+        fmt::format(R"(<svg width="{}" height="{}" viewBox="{}">{}</svg>)", width, height, box.ViewBox(), contents));
 }
 
 }  // namespace Svg
