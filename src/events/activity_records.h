@@ -23,7 +23,7 @@ struct ActivityBaseModel {
 
 // Of an activity with a leaderboard.
 struct UserSportActivityDataModel {
-    // Older saves named their season here.
+    // The season to fall back on when the base record names none.
     std::optional<std::string> GroupId{};
     std::optional<std::string> ActivityId{};
     int Period = 0;
