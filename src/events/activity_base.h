@@ -57,6 +57,8 @@ public:
     virtual void ClearLastData();
     virtual void SaveData();
     virtual void TryCloseActivity();
+    // The step before closing. False puts the close off to a later frame.
+    virtual bool PrepareToClose() { return true; }
     virtual void OnCloseActivity();
 
     void SetStates(TypeOfActivityStates states);

@@ -3,6 +3,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/signal.h"
 #include "events/activity_records.h"
+#include "util/event_subscriber.h"
 
 #include <deque>
 #include <memory>
@@ -64,6 +65,7 @@ private:
     void OpenSeason(const NewActivityModel& model);
     void Announce(ActivityBase& activity);
 
+    EventSubscriber m_Events;
     Activities m_OpenedActivities;
     UserActivityData _activityData;
     std::deque<NewActivityModel> _newActivityQueue;

@@ -81,6 +81,7 @@ public:
     void BeforeSyncTime(std::int64_t curLocalTime) override;
     void OnTimerEnd() override;
     void UploadScore() override;
+    bool PrepareToClose() override;
     void OnCloseActivity() override;
     void ClearLastData() override;
     void SaveData() override;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/core/handle.h"
+
 #include <memory>
 
 namespace kelvario {
 
 class AudioClip;
+class AudioSystem;
 
 // Plays one clip at a time. Its state follows the game's unscaled time and not the sound card, so the game behaves
 // the same with and without one.
@@ -58,6 +61,7 @@ private:
     void Enter(State state);
     void Advance(double seconds);
 
+    Handle<AudioSystem> m_System;
     std::shared_ptr<const AudioClip> m_Clip;
     State m_State = State::Stopped;
     State m_StateAfterFade = State::Stopped;

@@ -43,6 +43,8 @@ enum class HttpResult {
 std::string_view ToString(HttpResult result);
 
 struct HttpReply {
+    static constexpr std::string_view kTimeoutError = "Timeout";
+
     HttpResult result = HttpResult::ConnectionError;
     // 0 when no server answered.
     int status = 0;

@@ -29,7 +29,11 @@ std::vector<double> UpgradePrices(const ServiceContext& context, int mapId) {
     const std::string name = fmt::format("DataTables/Bytes/Group0/UpgradeInfoMap_{}.bytes", mapId);
     const std::string bytes = context.PackagedFile(name).value_or("");
     std::vector<double> prices;
-    ROWS
+    for (BinaryReader reader(bytes); !reader.AtEnd();) {
+        DRUpgradeInfoMap row;
+        row.ParseDataRow(reader.ReadBytes(static_cast<std::size_t>(reader.Read7BitEncodedInt32())));
+        prices.push_back(row.UpgradePrice);
+    }
     if (prices.empty()) {
         throw std::runtime_error(fmt::format("{} is missing or empty.", name));
     }
