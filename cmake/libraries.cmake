@@ -14,7 +14,8 @@ pkg_check_modules(content REQUIRED IMPORTED_TARGET librsvg-2.0 sndfile stb zlib 
 add_library(kelvario_basics INTERFACE)
 target_include_directories(kelvario_basics INTERFACE src tools)
 target_link_libraries(kelvario_basics INTERFACE fmt::fmt nlohmann_json::nlohmann_json Threads::Threads)
-target_compile_definitions(kelvario_basics INTERFACE KELVARIO_VERSION="${PROJECT_VERSION}")
+target_compile_definitions(kelvario_basics INTERFACE
+    KELVARIO_VERSION="${PROJECT_VERSION}" $<$<CONFIG:Debug>:KELVARIO_DEBUG_BUILD>)
 
 add_library(kelvario_platform_libraries INTERFACE)
 target_link_libraries(kelvario_platform_libraries INTERFACE PkgConfig::platform spdlog::spdlog)

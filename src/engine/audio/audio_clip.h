@@ -2,12 +2,18 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace kelvario {
 
 // A sound file (WAV or Ogg), kept as it is stored and decoded while it plays.
 class AudioClip {
 public:
+    static constexpr std::string_view kFolder = "Sounds/";
+    static constexpr std::string_view kExtension = ".wav";
+
+    static std::shared_ptr<const AudioClip> Load(const std::string& path);
+
     // Throws std::runtime_error when the bytes are no sound.
     explicit AudioClip(std::string bytes);
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kHighestPitch = 3;
 
-} // namespace
+}  // namespace
 
 AudioSource::AudioSource() : m_System(&RunState<AudioSystem>()) {
     m_System->Add(*this);
@@ -112,4 +112,4 @@ void AudioSource::Advance(double seconds) {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -18,7 +18,8 @@ namespace {
 constexpr int kFramesPerBlock = 1024;
 
 void FillBlock(void* mixer, Uint8* stream, int byteCount) {
-    static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(stream), static_cast<std::size_t>(byteCount) / sizeof(float)});
+    static_cast<Mixer*>(mixer)->Mix(
+        {reinterpret_cast<float*>(stream), static_cast<std::size_t>(byteCount) / sizeof(float)});
 }
 
 VoiceSettings SettingsOf(const AudioSource& source) {
@@ -32,7 +33,7 @@ VoiceSettings SettingsOf(const AudioSource& source) {
     };
 }
 
-} // namespace
+}  // namespace
 
 AudioSystem::AudioSystem() {
     FrameLoop::Add(FramePhase::End, [this] { Update(); });
@@ -52,7 +53,7 @@ void AudioSystem::Update() {
         if (m_Device != 0) {
             Follow(*source);
         }
-        source->Advance(Time::UnscaledDeltaTime());
+        source->Advance(Time::RealDelta());
     }
 }
 
@@ -124,4 +125,4 @@ void Audio::SetSuspended(bool isSuspended) {
     RunState<AudioSystem>().SetSuspended(isSuspended);
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -39,4 +39,4 @@ private:
     std::atomic<bool> m_IsSuspended = false;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -18,12 +18,15 @@ struct Frame {
     float right = 0;
 };
 
-} // namespace
+}  // namespace
 
 class Mixer::Voice {
 public:
     Voice(std::shared_ptr<const AudioClip> clip, double startSeconds, const VoiceSettings& start)
-        : settings(start), m_Clip(std::move(clip)), m_Decoder(m_Clip->Bytes()), m_Gain{start.leftGain, start.rightGain} {
+        : settings(start),
+          m_Clip(std::move(clip)),
+          m_Decoder(m_Clip->Bytes()),
+          m_Gain{start.leftGain, start.rightGain} {
         m_Decoder.Seek(std::llround(startSeconds * m_Decoder.SampleRate()));
         m_Current = NextFrame();
         m_Next = NextFrame();
@@ -44,7 +47,8 @@ public:
             const float ramp = static_cast<float>(i) / static_cast<float>(block.size());
             const auto between = static_cast<float>(m_Between);
             block[i] += std::lerp(m_Current.left, m_Next.left, between) * std::lerp(m_Gain.left, target.left, ramp);
-            block[i + 1] += std::lerp(m_Current.right, m_Next.right, between) * std::lerp(m_Gain.right, target.right, ramp);
+            block[i + 1] +=
+                std::lerp(m_Current.right, m_Next.right, between) * std::lerp(m_Gain.right, target.right, ramp);
             for (m_Between += step; m_Between >= 1; m_Between -= 1) {
                 m_Current = std::exchange(m_Next, NextFrame());
             }
@@ -120,4 +124,4 @@ void Mixer::Mix(std::span<float> block) {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

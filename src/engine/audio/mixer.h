@@ -44,4 +44,4 @@ private:
     int m_LastVoiceId = 0;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

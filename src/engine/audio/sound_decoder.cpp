@@ -15,7 +15,7 @@ SoundDecoder& Self(void* decoder) {
     return *static_cast<SoundDecoder*>(decoder);
 }
 
-} // namespace
+}  // namespace
 
 SoundDecoder::SoundDecoder(std::string_view bytes) : m_Bytes(bytes) {
     SF_VIRTUAL_IO memory{};
@@ -29,7 +29,8 @@ SoundDecoder::SoundDecoder(std::string_view bytes) : m_Bytes(bytes) {
     };
     memory.read = [](void* target, sf_count_t count, void* decoder) -> sf_count_t {
         SoundDecoder& self = Self(decoder);
-        const auto copied = static_cast<sf_count_t>(self.m_Bytes.copy(static_cast<char*>(target), static_cast<std::size_t>(count), static_cast<std::size_t>(self.m_Position)));
+        const auto copied = static_cast<sf_count_t>(self.m_Bytes.copy(
+            static_cast<char*>(target), static_cast<std::size_t>(count), static_cast<std::size_t>(self.m_Position)));
         self.m_Position += copied;
         return copied;
     };
@@ -57,7 +58,8 @@ void SoundDecoder::Seek(std::int64_t frame) {
 }
 
 std::size_t SoundDecoder::Read(std::span<float> samples) {
-    return static_cast<std::size_t>(sf_readf_float(m_File, samples.data(), std::ssize(samples) / m_Channels) * m_Channels);
+    return static_cast<std::size_t>(sf_readf_float(m_File, samples.data(), std::ssize(samples) / m_Channels) *
+                                    m_Channels);
 }
 
-} // namespace kelvario
+}  // namespace kelvario

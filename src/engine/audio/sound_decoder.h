@@ -34,4 +34,4 @@ private:
     std::int64_t m_FrameCount = 0;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

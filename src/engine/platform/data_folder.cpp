@@ -37,6 +37,8 @@ private:
 };
 
 struct OpenFolder {
+    static constexpr bool kEndsLast = true;
+
     std::string path;
     std::unique_ptr<FolderLock> lock;
 };

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace kelvario {
 namespace {
@@ -138,7 +139,7 @@ private:
     HttpRequestId m_LastId = 0;
 };
 
-} // namespace
+}  // namespace
 
 std::string_view ToString(HttpResult result) {
     constexpr std::array kNames{"Success", "ConnectionError", "ProtocolError", "DataProcessingError"};
@@ -165,4 +166,4 @@ void Http::SetResponder(Responder responder) {
     RunState<HttpSystem>().responder = std::move(responder);
 }
 
-} // namespace kelvario
+}  // namespace kelvario

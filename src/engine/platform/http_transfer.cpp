@@ -17,7 +17,7 @@ constexpr const char* kProtocols = "http,https";
 // The game's own service is never behind a proxy that the environment names.
 constexpr const char* kHostsWithoutProxy = "localhost,127.0.0.1,::1";
 
-} // namespace
+}  // namespace
 
 HttpTransfer::HttpTransfer(CURLM* session, const HttpRequest& request) : m_Session(session), m_Request(request) {
     if (!request.url.starts_with("http://") && !request.url.starts_with("https://")) {
@@ -52,7 +52,8 @@ void HttpTransfer::SetOptions() {
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMostRedirects);
     curl_easy_setopt(handle, CURLOPT_NOPROXY, kHostsWithoutProxy);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(m_Request.timeoutSeconds * kMillisecondsPerSecond)));
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS,
+                     std::max(1L, std::lround(m_Request.timeoutSeconds * kMillisecondsPerSecond)));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnData);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
     if (m_Request.method != "GET") {
@@ -117,4 +118,4 @@ HttpReply HttpTransfer::Finish(CURLcode code) {
     return reply;
 }
 
-} // namespace kelvario
+}  // namespace kelvario

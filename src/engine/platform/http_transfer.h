@@ -39,4 +39,4 @@ private:
     std::size_t m_BytesReceived = 0;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

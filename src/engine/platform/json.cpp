@@ -1,8 +1,8 @@
 #include "engine/platform/json.h"
 
-#include <charconv>
+#include "engine/core/numbers.h"
+
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace kelvario::JsonUtility {
@@ -32,14 +32,7 @@ bool IsTooDeep(std::string_view text) {
 
 template <typename Number>
 std::optional<Number> NumberInText(const Json& value) {
-    if (!value.is_string()) {
-        return std::nullopt;
-    }
-    const auto& text = value.get_ref<const std::string&>();
-    const char* end = text.data() + text.size();
-    Number number{};
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+    return value.is_string() ? Numbers::Parse<Number>(value.get_ref<const std::string&>()) : std::nullopt;
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ namespace kelvario::Preferences {
 namespace {
 
 struct RunPreferences {
+    static constexpr bool kEndsLast = true;
+
     PreferenceStore store{DataFolder::Path()};
 };
 

@@ -4,7 +4,8 @@
 
 namespace kelvario {
 
-KV_DEFINE_JSON_MODEL(GroupActivityModel, activity_id, activity_name, description, duration, start_timestamp, end_timestamp, deadline, cur_timestamp, period, top_list_count, reward_config, required_members)
+KV_DEFINE_JSON_MODEL(GroupActivityModel, activity_id, activity_name, description, duration, start_timestamp,
+                     end_timestamp, deadline, cur_timestamp, period, top_list_count, reward_config, required_members)
 KV_DEFINE_JSON_MODEL(GroupResultModel, origin_activity, current_activity)
 KV_DEFINE_JSON_MODEL(RankRewardItem, itemid, count)
 KV_DEFINE_JSON_MODEL(SingleRewardConfig, rank_upper, rank_floor, reward_list)
@@ -18,4 +19,4 @@ KV_DEFINE_JSON_MODEL(ActivityInfoRequestModel, user_id, score, user_info)
 KV_DEFINE_JSON_MODEL(TopListModel, user_id, rank, score, user_info)
 KV_DEFINE_JSON_MODEL(ActivityPlayerInfoModel, top_list, nearby_list, user_id, rank)
 
-} // namespace kelvario
+}  // namespace kelvario

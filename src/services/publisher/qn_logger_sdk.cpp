@@ -1,6 +1,6 @@
 #include "services/publisher/qn_logger_sdk.h"
 
-#include "engine/core/application.h"
+#include "engine/core/product.h"
 #include "engine/platform/json.h"
 #include "services/publisher/qn_logger_sdk_android.h"
 #include "services/publisher/qn_logger_sdk_editor.h"
@@ -48,7 +48,7 @@ void QNLoggerSDK::LogPurchase(std::string_view eventName, const std::string& sto
                               const Json& purchase) {
     const Json parameters{
         {"purchase_event_args", JsonUtility::Write(purchase)},
-        {"engine_version", Application::Version()},
+        {"engine_version", Product::kVersion},
         {"store_version", storePackageVersion},
         {"environment", "native"},
     };

@@ -21,9 +21,9 @@ constexpr std::string_view kUpdateUserData = "/user-api/user/{user_id}";
 constexpr std::string_view kUpdateAFConversionData = "/user-api/user/{user_id}/attribution-info";
 constexpr std::string_view kTime = "/user-api/time";
 constexpr std::string_view kBonusFeed = "/user-api/bonus-feed/fetch/{user_id}";
-} // namespace EndpointConst
+}  // namespace EndpointConst
 
-constexpr std::string_view kDeviceInfoAsset = "RemoteData/quillon_editor_simulator_device_info_android.json";
+constexpr const char* kDeviceInfoAsset = "RemoteData/quillon_editor_simulator_device_info_android.json";
 constexpr std::string_view kSdkVersion = "4.3";
 constexpr std::string_view kServiceTag = "UserService";
 constexpr std::string_view kConnectionTag = "ConnectionManager";
@@ -81,7 +81,7 @@ void OnReply(const Call& call, const HttpReply& reply) {
     call.callbacks.Succeed(result, reply.status);
 }
 
-} // namespace
+}  // namespace
 
 QuillonUserServiceEditor::QuillonUserServiceEditor() : userId(Preferences::GetString(kUserIdPreferenceKey)) {}
 
@@ -104,7 +104,7 @@ void QuillonUserServiceEditor::StoreUserId(const std::string& id) {
 }
 
 Json QuillonUserServiceEditor::SimulateDeviceInfo() const {
-    Json device = JsonUtility::ParseObject(Assets::ReadText(kDeviceInfoAsset)).value_or(Json::object());
+    Json device = JsonUtility::ParseObject(Assets::Read(Assets::Root() + kDeviceInfoAsset)).value_or(Json::object());
     device["user_group"] = userGroup;
     QuillonLogger.D(kServiceTag, "Collecting the device info : " + JsonUtility::Write(device));
     return device;
@@ -120,7 +120,8 @@ void QuillonUserServiceEditor::Login(const QuillonCallbacks& callbacks) {
         StoreUserId(JsonUtility::GetString(JsonUtility::Member(*reply, "user"), "user_id"));
         callbacks.Succeed(result, code);
     };
-    Request(userId.empty() ? EndpointConst::kSignUp : EndpointConst::kLogin, SimulateDeviceInfo(), {onSuccess, callbacks.failed});
+    Request(userId.empty() ? EndpointConst::kSignUp : EndpointConst::kLogin, SimulateDeviceInfo(),
+            {onSuccess, callbacks.failed});
 }
 
 void QuillonUserServiceEditor::DebugLogin(const QuillonCallbacks& callbacks) {
@@ -135,7 +136,8 @@ void QuillonUserServiceEditor::UpdateUserName(const std::string& userName, const
     UpdateUserData({{"user_name", userName}}, EndpointConst::kUpdateUserData, callbacks);
 }
 
-void QuillonUserServiceEditor::UpdateAFConversionData(const std::string& conversionData, const QuillonCallbacks& callbacks) {
+void QuillonUserServiceEditor::UpdateAFConversionData(const std::string& conversionData,
+                                                      const QuillonCallbacks& callbacks) {
     UpdateUserData({{"conversion_data", conversionData}}, EndpointConst::kUpdateAFConversionData, callbacks);
 }
 
@@ -143,9 +145,12 @@ void QuillonUserServiceEditor::UpdateCurrentUserVIPState(int isVip, const Quillo
     UpdateUserData({{"vip_user", isVip}}, EndpointConst::kUpdateUserData, callbacks);
 }
 
-void QuillonUserServiceEditor::UpdateUserData(const Json& changes, std::string_view endpoint, const QuillonCallbacks& callbacks) {
+void QuillonUserServiceEditor::UpdateUserData(const Json& changes, std::string_view endpoint,
+                                              const QuillonCallbacks& callbacks) {
     if (userId.empty()) {
-        QuillonLogger.E(kServiceTag, fmt::format("update {} failed, because don't find the persistent user, please login first", JsonUtility::Write(changes)));
+        QuillonLogger.E(kServiceTag,
+                        fmt::format("update {} failed, because don't find the persistent user, please login first",
+                                    JsonUtility::Write(changes)));
         callbacks.Fail(kNoLocalUserCode, "Local user not found, please login first.");
         return;
     }
@@ -180,9 +185,10 @@ void QuillonUserServiceEditor::Request(std::string_view endpoint, const Json& bo
     HttpRequest request = MakeServiceRequest(path, payload, kSdkVersion);
     request.timeoutSeconds = kTimeoutSeconds;
 
-    const Call call{ServiceSettings::Origin() + std::string(endpoint), request.method, WallClock::UnixMilliseconds(), callbacks};
+    const Call call{ServiceSettings::Origin() + std::string(endpoint), request.method, WallClock::UnixMilliseconds(),
+                    callbacks};
     QuillonLogger.D(kConnectionTag, fmt::format("Request to \"{}\" is {}", call.endpoint, request.body));
     Http::Send(this, std::move(request), [call](const HttpReply& reply) { OnReply(call, reply); });
 }
 
-} // namespace kelvario
+}  // namespace kelvario

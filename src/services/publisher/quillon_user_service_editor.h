@@ -47,4 +47,4 @@ private:
     std::string userGroup;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -9,4 +9,4 @@ KV_DEFINE_JSON_MODEL(BonusFeed, tip, items)
 KV_DEFINE_JSON_MODEL(BonusFeedItem, timestamp, reward)
 KV_DEFINE_JSON_MODEL(BonusFeedResponse, user_id, bonus_feed)
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -35,4 +35,4 @@ KV_DECLARE_JSON_MODEL(BonusFeed);
 KV_DECLARE_JSON_MODEL(BonusFeedItem);
 KV_DECLARE_JSON_MODEL(BonusFeedResponse);
 
-} // namespace kelvario
+}  // namespace kelvario

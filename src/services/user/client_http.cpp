@@ -60,7 +60,8 @@ std::optional<std::string> ReadData(const Json& data) {
     if (data.is_null()) {
         return "";
     }
-    return data.is_string() ? AESTool::DecryptString(data.get<std::string>(), ServiceSettings::PayloadKey()) : std::nullopt;
+    return data.is_string() ? AESTool::DecryptString(data.get<std::string>(), ServiceSettings::PayloadKey())
+                            : std::nullopt;
 }
 
 void OnReply(const Call& call, const HttpReply& reply) {
@@ -77,7 +78,8 @@ void OnReply(const Call& call, const HttpReply& reply) {
     const bool isAccepted = code == ServiceProtocol::kSuccessCode;
     const std::optional<std::string> data = isAccepted ? ReadData(JsonUtility::Member(envelope, "data")) : std::nullopt;
     if (!data) {
-        Log::Warning("( {} )ClientHttp Failed {} {} returned {}", call.number, call.endpoint, call.method, reply.body.substr(0, kLongestLoggedReply));
+        Log::Warning("( {} )ClientHttp Failed {} {} returned {}", call.number, call.endpoint, call.method,
+                     reply.body.substr(0, kLongestLoggedReply));
         call.Fail(isAccepted ? kTransferFailed : code);
         return;
     }
@@ -93,10 +95,11 @@ void CallRequest(Owner owner, HttpRequest request, std::string_view plainBody, S
               request.method, std::move(success), std::move(failed)};
     Log::Debug("( {} )ClientHttp: [{}]Request to \"{}\" Data: {}", call.number, call.method, request.url, plainBody);
     request.timeoutSeconds = kTimeoutSeconds;
-    Http::Send(std::move(owner), std::move(request), [call = std::move(call)](const HttpReply& reply) { OnReply(call, reply); });
+    Http::Send(std::move(owner), std::move(request),
+               [call = std::move(call)](const HttpReply& reply) { OnReply(call, reply); });
 }
 
-} // namespace
+}  // namespace
 
 void HttpGet(Owner owner, std::string_view path, Success success, Failed failed) {
     CallRequest(std::move(owner), MakeServiceRequest(path, std::nullopt), "", std::move(success), std::move(failed));
@@ -105,11 +108,12 @@ void HttpGet(Owner owner, std::string_view path, Success success, Failed failed)
 void HttpPost(Owner owner, std::string_view path, const Json& body, Success success, Failed failed) {
     const std::string plainBody = JsonUtility::Write(body);
     if (const std::optional<std::string> payload = AESTool::EncryptString(plainBody, ServiceSettings::PayloadKey())) {
-        CallRequest(std::move(owner), MakeServiceRequest(path, payload), plainBody, std::move(success), std::move(failed));
+        CallRequest(std::move(owner), MakeServiceRequest(path, payload), plainBody, std::move(success),
+                    std::move(failed));
     } else if (failed) {
         MainThread::Post(std::move(owner), [failed = std::move(failed)] { failed(kTransferFailed); });
     }
 }
 
-} // namespace ClientHttp
-} // namespace kelvario
+}  // namespace ClientHttp
+}  // namespace kelvario

@@ -15,7 +15,7 @@ namespace AESTool {
 std::optional<std::string> EncryptString(std::string_view content, std::string_view key);
 // An empty content gives "".
 std::optional<std::string> DecryptString(std::string_view content, std::string_view key);
-} // namespace AESTool
+}  // namespace AESTool
 
 // The game's own client of the user service, which the live events talk through. A request ends in exactly one of its
 // two callbacks, in a later frame, unless its owner has gone. Nothing is retried.
@@ -31,5 +31,5 @@ using Failed = std::function<void(int code)>;
 void HttpGet(Owner owner, std::string_view path, Success success, Failed failed);
 void HttpPost(Owner owner, std::string_view path, const Json& body, Success success, Failed failed);
 
-} // namespace ClientHttp
-} // namespace kelvario
+}  // namespace ClientHttp
+}  // namespace kelvario

@@ -11,4 +11,4 @@ namespace kelvario {
 // Gives the compact document with every such block applied or dropped; none when anything in it cannot be read.
 std::optional<std::string> ResolveVersionBlocks(std::string_view json, std::string_view installVersion);
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -24,4 +24,4 @@ std::string RequestId(const RequestFacts& facts) {
                                                      facts.clientVersion, facts.timestamp, facts.payload)));
 }
 
-} // namespace kelvario::ServiceProtocol
+}  // namespace kelvario::ServiceProtocol

@@ -30,4 +30,4 @@ struct RequestFacts {
 // The value of the header "Request-Id".
 std::string RequestId(const RequestFacts& facts);
 
-} // namespace kelvario::ServiceProtocol
+}  // namespace kelvario::ServiceProtocol

@@ -14,4 +14,4 @@ HttpRequest MakeServiceRequest(std::string_view path, const std::optional<std::s
 // An address as it may appear in the log. The user id is the only credential that a player has.
 std::string WithoutUserId(std::string url, const std::string& userId);
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -2,9 +2,9 @@
 
 #include "data/remote/remote_config_cache.h"
 #include "data/remote/user_info_cache.h"
-#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
+#include "engine/core/product.h"
 #include "engine/core/run_state.h"
 #include "engine/platform/json_model.h"
 #include "engine/platform/preferences.h"
@@ -25,13 +25,14 @@ QuillonCallbacks OnMainThread(TextHandler onResult, TextHandler onFailureMessage
     };
 }
 
-template <typename Callback, typename... Arguments> void CallIfSet(const Callback& callback, const Arguments&... arguments) {
+template <typename Callback, typename... Arguments>
+void CallIfSet(const Callback& callback, const Arguments&... arguments) {
     if (callback) {
         callback(arguments...);
     }
 }
 
-} // namespace
+}  // namespace
 
 UserClientController& UserClientController::Instance() {
     return RunState<UserClientController>();
@@ -39,7 +40,7 @@ UserClientController& UserClientController::Instance() {
 
 std::string UserClientController::InstallVersion() {
     if (!Preferences::HasKey(kInstallVersionSaveKey)) {
-        Preferences::SetString(kInstallVersionSaveKey, Application::Version());
+        Preferences::SetString(kInstallVersionSaveKey, Product::kVersion);
         Preferences::Save();
     }
     return Preferences::GetString(kInstallVersionSaveKey);
@@ -56,8 +57,9 @@ void UserClientController::Start() {
 
 void UserClientController::Login() {
     Log::Info("Will login");
-    QuillonUserService::Instance().Login(OnMainThread([this](const std::string& reply) { OnLoginReply(reply); },
-                                                      [this](const std::string& message) { OnLoginComplete(false, message); }));
+    QuillonUserService::Instance().Login(
+        OnMainThread([this](const std::string& reply) { OnLoginReply(reply); },
+                     [this](const std::string& message) { OnLoginComplete.Emit(false, message); }));
 }
 
 void UserClientController::OnLoginReply(const std::string& reply) {
@@ -68,7 +70,7 @@ void UserClientController::OnLoginReply(const std::string& reply) {
     const std::optional<LoginAPIOutput> output = JsonModel::Parse<LoginAPIOutput>(resolved);
     if (!output) {
         Log::Warning("The login reply cannot be read.");
-        OnLoginComplete(false, "unreadable reply");
+        OnLoginComplete.Emit(false, "unreadable reply");
         return;
     }
     if (output->user) {
@@ -77,7 +79,7 @@ void UserClientController::OnLoginReply(const std::string& reply) {
     if (output->remote_config) {
         RemoteConfigCache::Instance().ReloadConfig(output->remote_config);
     }
-    OnLoginComplete(true, "success");
+    OnLoginComplete.Emit(true, "success");
 }
 
 void UserClientController::SetUserGroup(const std::string& userGroup) {
@@ -101,12 +103,14 @@ void UserClientController::SyncTime(std::function<void(std::int64_t)> success, s
             CallIfSet(failed);
         }
     };
-    QuillonUserService::Instance().SyncTime(OnMainThread(onResult, [failed](const std::string&) { CallIfSet(failed); }));
+    QuillonUserService::Instance().SyncTime(
+        OnMainThread(onResult, [failed](const std::string&) { CallIfSet(failed); }));
 }
 
 void UserClientController::FetchBonus(std::function<void(const std::string&)> success, std::function<void()> failed) {
-    QuillonUserService::Instance().FetchBonus(OnMainThread([success](const std::string& feed) { CallIfSet(success, feed); },
-                                                           [failed](const std::string&) { CallIfSet(failed); }));
+    QuillonUserService::Instance().FetchBonus(
+        OnMainThread([success](const std::string& feed) { CallIfSet(success, feed); },
+                     [failed](const std::string&) { CallIfSet(failed); }));
 }
 
-} // namespace kelvario
+}  // namespace kelvario

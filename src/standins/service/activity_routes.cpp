@@ -100,11 +100,12 @@ private:
         if (season.cur_timestamp > season.end_timestamp + kUploadGraceMs) {
             throw ServiceError::Refusal(kSeasonOverCode, "The season is over.");
         }
-        m_Context.Data().Run("INSERT INTO scores VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET"
-                             " score = max(score, excluded.score), user_name = excluded.user_name,"
-                             " picture_url = excluded.picture_url",
-                             {score.group_id, std::int64_t{season.period}, userId, score.score,
-                              score.user_info.user_name, score.user_info.picture_url});
+        m_Context.Data().Run(
+            "INSERT INTO scores VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET"
+            " score = max(score, excluded.score), user_name = excluded.user_name,"
+            " picture_url = excluded.picture_url",
+            {score.group_id, std::int64_t{season.period}, userId, score.score, score.user_info.user_name,
+             score.user_info.picture_url});
     }
 
     std::vector<TopListModel> PlayerRows(const std::string& groupId, int period, const std::string& askingUserId) {
@@ -122,7 +123,8 @@ private:
         return rows;
     }
 
-    std::vector<TopListModel> RankedRows(const std::string& groupId, const GroupActivityModel& season, const std::string& askingUserId) {
+    std::vector<TopListModel> RankedRows(const std::string& groupId, const GroupActivityModel& season,
+                                         const std::string& askingUserId) {
         const int mapId = Calendar().ThemeOf(season.period).map;
         const Rivals& rivals = m_RivalsByMap.try_emplace(mapId, m_Context, mapId).first->second;
 
@@ -141,7 +143,7 @@ private:
     std::map<int, Rivals> m_RivalsByMap;
 };
 
-} // namespace
+}  // namespace
 
 void AddActivityRoutes(ServiceRouter& router, ServiceContext& context) {
     const auto service = std::make_shared<ActivityService>(context);
@@ -153,4 +155,4 @@ void AddActivityRoutes(ServiceRouter& router, ServiceContext& context) {
                [service](const ServiceRequest& request, const Json&) { return service->Leaderboard(request); });
 }
 
-} // namespace kelvario
+}  // namespace kelvario

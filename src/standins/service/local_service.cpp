@@ -25,7 +25,7 @@ void ReuseAddressOnly(int socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
-} // namespace
+}  // namespace
 
 class LocalService::Server {
 public:
@@ -73,7 +73,8 @@ private:
             m_Port = port;
         }
         if (m_Port <= 0) {
-            throw std::runtime_error(fmt::format("The service cannot listen on {}:{}. Is the port in use?", kHost, port));
+            throw std::runtime_error(
+                fmt::format("The service cannot listen on {}:{}. Is the port in use?", kHost, port));
         }
     }
 
@@ -112,4 +113,4 @@ std::string LocalService::Origin() const {
     return fmt::format("http://{}:{}", kHost, Port());
 }
 
-} // namespace kelvario
+}  // namespace kelvario

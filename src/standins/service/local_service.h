@@ -24,4 +24,4 @@ private:
     std::unique_ptr<Server> m_Server;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -40,7 +40,7 @@ std::vector<double> UpgradePrices(const ServiceContext& context, int mapId) {
     return prices;
 }
 
-} // namespace
+}  // namespace
 
 Rivals::Rivals(const ServiceContext& context, int mapId) : m_Spent(UpgradePrices(context, mapId)) {
     std::erase_if(m_Spent, [](double price) { return price <= 0; });
@@ -49,7 +49,8 @@ Rivals::Rivals(const ServiceContext& context, int mapId) : m_Spent(UpgradePrices
     std::partial_sum(m_Spent.begin(), m_Spent.end(), m_Spent.begin());
 }
 
-std::vector<TopListModel> Rivals::Standings(const std::vector<std::string>& names, const GroupActivityModel& season) const {
+std::vector<TopListModel> Rivals::Standings(const std::vector<std::string>& names,
+                                            const GroupActivityModel& season) const {
     const auto played = static_cast<double>(season.cur_timestamp - season.start_timestamp);
     const double elapsed = std::clamp(played / static_cast<double>(season.duration), 0.0, 1.0);
 
@@ -80,4 +81,4 @@ double Rivals::ScoreAt(double shareOfUpgrades) const {
     return std::lerp(m_Spent[bought], m_Spent[next], position - std::floor(position));
 }
 
-} // namespace kelvario
+}  // namespace kelvario

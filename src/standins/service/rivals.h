@@ -26,4 +26,4 @@ private:
     std::vector<double> m_Spent;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

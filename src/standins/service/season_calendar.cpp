@@ -20,7 +20,7 @@ std::int64_t MillisecondsOfHours(const Json& hours) {
     return std::llround(hours.get<double>() * kSecondsPerHour) * kMillisecondsPerSecond;
 }
 
-} // namespace
+}  // namespace
 
 SeasonCalendar::SeasonCalendar(const ServiceContext& context) {
     const Json plan = Json::parse(context.PackagedFile(kSeasonsFile).value_or(""));
@@ -43,7 +43,8 @@ std::string SeasonCalendar::ActivityIdOf(int period) {
 }
 
 std::optional<int> SeasonCalendar::PeriodOf(std::string_view activityId) {
-    const std::optional<int> period = activityId.starts_with(kIdPrefix) ? JsonUtility::AsInt(activityId.substr(kIdPrefix.size())) : std::nullopt;
+    const std::optional<int> period =
+        activityId.starts_with(kIdPrefix) ? JsonUtility::AsInt(activityId.substr(kIdPrefix.size())) : std::nullopt;
     return period >= 0 ? period : std::nullopt;
 }
 
@@ -73,4 +74,4 @@ GroupActivityModel SeasonCalendar::Season(int period, std::int64_t now) const {
     };
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -40,4 +40,4 @@ private:
     std::vector<std::string> m_RivalNames;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

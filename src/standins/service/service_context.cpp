@@ -1,14 +1,11 @@
 #include "standins/service/service_context.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "engine/core/files.h"
+
+#include <fmt/core.h>
 
 namespace kelvario {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS users(user_id TEXT PRIMARY KEY, record TEXT NOT NULL)",
@@ -17,20 +14,12 @@ constexpr const char* kSchema[] = {
 };
 
 std::optional<std::string> ReadInside(const std::string& folder, std::string_view name) {
-    const fs::path relative(name);
-    const bool leadsOut = relative.is_absolute() || std::ranges::count(relative, fs::path("..")) > 0 ||
-                          name.find('\0') != std::string_view::npos;
-    std::error_code error;
-    if (folder.empty() || leadsOut || !fs::is_regular_file(folder / relative, error)) {
-        return std::nullopt;
-    }
-    const std::ifstream file(folder / relative, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return file ? std::optional(std::move(bytes).str()) : std::nullopt;
+    const std::string path = fmt::format("{}/{}", folder, name);
+    const bool isAllowed = !folder.empty() && name.find("..") == name.npos && name.find('\0') == name.npos;
+    return isAllowed ? Files::Read(path) : std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 Database& ServiceContext::Data() {
     if (m_Database) {
@@ -38,8 +27,8 @@ Database& ServiceContext::Data() {
     }
     std::string path;
     if (!m_Options.folder.empty()) {
-        fs::create_directories(m_Options.folder);
-        path = fs::path(m_Options.folder) / kDatabaseName;
+        Files::MakeFolders(m_Options.folder);
+        path = fmt::format("{}/{}", m_Options.folder, kDatabaseName);
     }
     try {
         OpenDatabase(path);
@@ -72,4 +61,4 @@ std::optional<std::string> ServiceContext::OwnFile(std::string_view name) const 
     return ReadInside(m_Options.folder, name);
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -33,4 +33,4 @@ private:
     std::optional<Database> m_Database;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

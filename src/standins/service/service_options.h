@@ -22,4 +22,4 @@ struct ServiceOptions {
     int port = 0;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

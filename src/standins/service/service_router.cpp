@@ -42,15 +42,15 @@ ServiceResponse Reply(int status, int code, std::string_view message, const Json
 }
 
 void CheckDigest(const ServiceRequest& request, std::string_view payload) {
-    const std::string expected = ServiceProtocol::RequestId({request.header("Platform"), request.header("Bundle-Id"),
-                                                             request.header("Client-Version"),
-                                                             request.header("Timestamp"), payload});
+    const std::string expected =
+        ServiceProtocol::RequestId({request.header("Platform"), request.header("Bundle-Id"),
+                                    request.header("Client-Version"), request.header("Timestamp"), payload});
     if (request.header("Request-Id") != expected) {
         throw ServiceError(kUnauthorized, kUnauthorized, "The request's digest is wrong.");
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string ServiceRequest::Value(std::string_view name) const {
     const auto found = values.find(name);
@@ -129,4 +129,4 @@ Json ServiceRouter::OpenEnvelope(const ServiceRequest& request) const {
     throw ServiceError::BadRequest("The payload is no JSON object.");
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -35,7 +35,8 @@ struct ServiceResponse {
 // Thrown by a route to answer with an error. A client only gets to read the code of a reply whose status is 200.
 class ServiceError : public std::runtime_error {
 public:
-    ServiceError(int status, int code, const std::string& message) : std::runtime_error(message), status(status), code(code) {}
+    ServiceError(int status, int code, const std::string& message)
+        : std::runtime_error(message), status(status), code(code) {}
 
     static ServiceError BadRequest(const std::string& message);
     static ServiceError NotFound(const std::string& message);
@@ -84,4 +85,4 @@ private:
     std::vector<FileRoute> m_FileRoutes;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

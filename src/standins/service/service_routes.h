@@ -15,4 +15,4 @@ void AddActivityRoutes(ServiceRouter& router, ServiceContext& context);
 // Newer balance tables.
 void AddTableStoreRoutes(ServiceRouter& router, ServiceContext& context);
 
-} // namespace kelvario
+}  // namespace kelvario

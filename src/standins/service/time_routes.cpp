@@ -15,4 +15,4 @@ void AddTimeRoutes(ServiceRouter& router, ServiceContext& context) {
     });
 }
 
-} // namespace kelvario
+}  // namespace kelvario

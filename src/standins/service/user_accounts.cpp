@@ -17,7 +17,7 @@ std::string DerivedId(std::string_view prefix, std::string_view source) {
     return fmt::format("{}_{}", prefix, Digest::Md5Hex(source).substr(0, kIdDigits));
 }
 
-} // namespace
+}  // namespace
 
 void UserAccounts::CheckId(std::string_view userId) {
     if (userId.size() > kLongestId || userId.find('_') == std::string_view::npos || Url::Escape(userId) != userId) {
@@ -34,7 +34,8 @@ std::string UserAccounts::NewId() const {
     return DerivedId("kv", fmt::format("{}/{}", m_Context.Options().idSecret, count));
 }
 
-Json UserAccounts::Update(const std::string& userId, const Json& changes, std::initializer_list<const char*> members) const {
+Json UserAccounts::Update(const std::string& userId, const Json& changes,
+                          std::initializer_list<const char*> members) const {
     CheckId(userId);
     const std::string now = std::to_string(m_Context.Now());
     Json record{{"user_id", userId}, {"user_name", ""}, {"created_time", now}, {"ut", "good_user"}};
@@ -53,4 +54,4 @@ Json UserAccounts::Update(const std::string& userId, const Json& changes, std::i
     return record;
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -29,4 +29,4 @@ private:
     ServiceContext& m_Context;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -26,11 +26,12 @@ Json ServedConfiguration(const ServiceContext& context) {
 
 Json LogIn(ServiceContext& context, const std::string& userId, const Json& device) {
     const Json configuration = ServedConfiguration(context);
-    const Json user = UserAccounts(context).Update(userId, device, {"country_code", "client_country_code", "device_model", "user_group"});
+    const Json user = UserAccounts(context).Update(
+        userId, device, {"country_code", "client_country_code", "device_model", "user_group"});
     return {{"remote_config", configuration}, {"user", user}};
 }
 
-} // namespace
+}  // namespace
 
 void AddUserRoutes(ServiceRouter& router, ServiceContext& context) {
     router.Post("/user-api/user/sign-in", [&context](const ServiceRequest&, const Json& device) {
@@ -42,9 +43,10 @@ void AddUserRoutes(ServiceRouter& router, ServiceContext& context) {
     router.Post("/user-api/user/{user_id}", [&context](const ServiceRequest& request, const Json& changes) {
         return UserAccounts(context).Update(request.Value("user_id"), changes, {"email", "user_name", "vip_user"});
     });
-    router.Post("/user-api/user/{user_id}/attribution-info", [&context](const ServiceRequest& request, const Json& changes) {
-        return UserAccounts(context).Update(request.Value("user_id"), changes, {"conversion_data"});
-    });
+    router.Post("/user-api/user/{user_id}/attribution-info",
+                [&context](const ServiceRequest& request, const Json& changes) {
+                    return UserAccounts(context).Update(request.Value("user_id"), changes, {"conversion_data"});
+                });
     // Nobody is here to send gifts, so every feed is empty.
     router.Get("/user-api/bonus-feed/fetch/{user_id}", [](const ServiceRequest& request, const Json&) {
         UserAccounts::CheckId(request.Value("user_id"));
@@ -52,4 +54,4 @@ void AddUserRoutes(ServiceRouter& router, ServiceContext& context) {
     });
 }
 
-} // namespace kelvario
+}  // namespace kelvario
