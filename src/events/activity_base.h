@@ -55,7 +55,7 @@ public:
     // Throws when the season cannot be played.
     virtual void InitNew(const GroupActivityModel& config, const std::string& groupId, std::int64_t duration);
     virtual void ClearLastData();
-    virtual void SaveData();
+    void SaveData();
     virtual void TryCloseActivity();
     // The step before closing. False puts the close off to a later frame.
     virtual bool PrepareToClose() { return true; }
@@ -78,10 +78,17 @@ public:
 protected:
     // Closes this activity, and never a later one of its type.
     void Close();
+    // What replies and retries are bound to.
+    Owner WhileOpen() const { return m_WhileOpen; }
+    virtual void WriteRecords() const;
 
     ActivityBaseModel UserBaseData;
 
 private:
+    // The device's clock was ahead of the server's.
+    void ResumeAfterFalseEnd();
+
+    Lifetime m_WhileOpen;
     TypeOfActivity m_ActivityType;
     TypeOfActivityStates m_States = TypeOfActivityStates::None;
     TypeOfActivityStates _beforeLocalTimeEnd = TypeOfActivityStates::None;

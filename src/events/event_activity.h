@@ -79,17 +79,18 @@ public:
     void InitFromLocal() override;
     void InitNew(const GroupActivityModel& config, const std::string& groupId, std::int64_t duration) override;
     void BeforeSyncTime(std::int64_t curLocalTime) override;
+    void AfterSyncTime(std::int64_t curTime) override;
     void OnTimerEnd() override;
     void UploadScore() override;
     bool PrepareToClose() override;
     void OnCloseActivity() override;
     void ClearLastData() override;
-    void SaveData() override;
     // The event's pages do these themselves: both throw std::logic_error.
     bool CanGetReward() override;
     Handle<SceneObject> ShowView() override;
 
 protected:
+    void WriteRecords() const override;
     void AfterUploadScoreSuccess() override;
     void RequestLeaderboard() override;
 
@@ -100,6 +101,7 @@ private:
     void GenerateMilestoneReward();
     std::int64_t WarmUpLeft(std::int64_t now) const;
     void StartWarmUp(std::int64_t seconds);
+    void CorrectWarmUp();
     void StopWarmUp();
 
     UserEventActivityDataModel eventUserData;

@@ -42,17 +42,20 @@ public:
     void AfterSyncTime(std::int64_t curTime) override;
     void OnCloseActivity() override;
     void ClearLastData() override;
-    void SaveData() override;
 
 protected:
+    void WriteRecords() const override;
     virtual void AfterUploadScoreSuccess();
     // Asks for whatever brings the leaderboard up to date.
     virtual void RequestLeaderboard() { TryToFetchPlayersInfo(); }
 
 private:
+    // Empty while nothing may be sent: before the first login, and once the activity is closed.
+    std::string SendingUserId() const;
     void OnConfigFetched(const GroupResultModel& result);
     void OnLeaderboardFailed(int code);
     void UploadScoreInternal();
+    void RetryUpload();
     UploadScoreModel GetUploadScoreModel() const;
 
     // Tiers stay ranges: the server chooses their size. None until the season's rewards are known.

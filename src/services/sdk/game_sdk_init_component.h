@@ -40,6 +40,8 @@ private:
     static constexpr int kImmediateRetries = 3;
 
     void ShowNextDots();
+    // An SDK that fails is logged and left out.
+    bool TryToStart(std::string_view sdkName, void (GameSdkInitComponent::*start)());
     void StartGameAnalytics();
     void StartSessionAnalytics();
     void StartSocialNetwork();

@@ -1,0 +1,39 @@
+#include "events/show_sports_view_handler.h"
+
+#include "events/sports_activity_base.h"
+#include "services/service_settings.h"
+#include "util/time/timer.h"
+
+namespace kelvario {
+namespace {
+
+constexpr float kPollSeconds = 1;
+
+} // namespace
+
+void ShowSportsViewHandler::Check(std::shared_ptr<SportsActivityBase> activity, std::function<void()> onCanShow) {
+    Dispose();
+    _sportsActivity = std::move(activity);
+    _onCanShowView = std::move(onCanShow);
+    // Without a network the stored leaderboard will do, except as the final one.
+    if (ServiceSettings::IsReachable() || _sportsActivity->HasEnded()) {
+        _sportsActivity->IsTryToFetchInfo = true;
+    }
+    Poll();
+}
+
+void ShowSportsViewHandler::Poll() {
+    if (!_sportsActivity->CanShowView()) {
+        _retryTimer = Timer::DelayAction(kPollSeconds, [this] { Poll(); });
+    } else if (const std::function<void()> onCanShow = _onCanShowView) {
+        onCanShow();
+    }
+}
+
+void ShowSportsViewHandler::Dispose() {
+    Timer::Cancel(std::exchange(_retryTimer, nullptr));
+    _onCanShowView = nullptr;
+    _sportsActivity = nullptr;
+}
+
+} // namespace kelvario
