@@ -18,7 +18,8 @@ namespace kelvario {
 using enum TypeOfActivityStates;
 
 ActivityBase::ActivityBase(TypeOfActivity type)
-    : UserBaseData(GameComponentCenter::Setting->GetObject(Constant::UserGameData::UserActivityBaseData, ActivityBaseModel())),
+    : UserBaseData(
+          GameComponentCenter::Setting->GetObject(Constant::UserGameData::UserActivityBaseData, ActivityBaseModel())),
       m_ActivityType(type) {}
 
 ActivityBase::~ActivityBase() = default;
@@ -36,7 +37,8 @@ void ActivityBase::InitCountDown(std::int64_t duration, std::int64_t endTime) {
     m_CountDown = std::make_shared<CountDownTimer>(duration);
     // A listener of the new state may close the activity, which must last until the call is over.
     m_CountDown->OnCountdownEnd.Connect(this, [this] { shared_from_this()->OnTimerEnd(); });
-    m_CountDown->OnCountdown.Connect(this, [this](std::int64_t remain) { shared_from_this()->CheckLockToDeadline(remain); });
+    m_CountDown->OnCountdown.Connect(this,
+                                     [this](std::int64_t remain) { shared_from_this()->CheckLockToDeadline(remain); });
 }
 
 void ActivityBase::InitNew(const GroupActivityModel& config, const std::string& groupId, std::int64_t /*duration*/) {
@@ -141,7 +143,8 @@ void ActivityBase::OnTimerEnd() {
 }
 
 void ActivityBase::CheckLockToDeadline(std::int64_t remain) {
-    if (ServiceTimeController::Instance().IsFinishedSync() && m_States == Lock && remain < UserBaseData.ActivityDeadline) {
+    if (ServiceTimeController::Instance().IsFinishedSync() && m_States == Lock &&
+        remain < UserBaseData.ActivityDeadline) {
         SetStates(Deadline);
     }
 }
@@ -164,4 +167,4 @@ void ActivityBase::AutoShowView(const std::function<void()>& onClosed) {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -38,10 +38,11 @@ bool EndsAfter(const GroupActivityModel& season, std::int64_t unixSeconds) {
 
 bool CanBeJoined(const GroupActivityModel& season) {
     const bool hasValidTimes = season.cur_timestamp >= 0 && season.end_timestamp >= 0;
-    return season.activity_name != "empty" && hasValidTimes && season.deadline < season.end_timestamp - season.cur_timestamp;
+    return season.activity_name != "empty" && hasValidTimes &&
+           season.deadline < season.end_timestamp - season.cur_timestamp;
 }
 
-} // namespace
+}  // namespace
 
 ActivityController& ActivityController::Instance() {
     return RunState<ActivityController>();
@@ -149,7 +150,8 @@ void ActivityController::RequestSeason(TypeOfActivity type, const std::string& g
             TryOpenNewActivity({type, groupId, *season});
         }
     };
-    ActivityUtil::FetchGroupConfig(this, groupId, ActivityUtil::CachedUserId(), ServiceTimeController::GetTimeZone(), "", onReply, {});
+    ActivityUtil::FetchGroupConfig(this, groupId, ActivityUtil::CachedUserId(), ServiceTimeController::GetTimeZone(),
+                                   "", onReply, {});
 }
 
 // A season that was closed never opens again.
@@ -235,4 +237,4 @@ void ActivityController::CloseActivity(TypeOfActivity type) {
     GameComponentCenter::Setting->Save();
 }
 
-} // namespace kelvario
+}  // namespace kelvario

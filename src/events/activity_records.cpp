@@ -36,11 +36,14 @@ void SaveEndTimes(std::string_view listKey, std::string_view timePrefix, const U
     settings.SetObject(listKey, types);
 }
 
-} // namespace
+}  // namespace
 
-KV_DEFINE_JSON_MODEL(ActivityBaseModel, ActivityLastStates, ActivityDeadline, GroupId, ActivityId, RewardConfig, Description, Period, HasPopEndView)
-KV_DEFINE_JSON_MODEL(UserSportActivityDataModel, GroupId, ActivityId, Period, Score, Rank, IsGotReward, IsChangeScore, IsFetchEnd, UploadScore, PlayerInfo)
-KV_DEFINE_JSON_MODEL(UserEventActivityDataModel, isParticipate, isUnlockRank, hasUploadScore, startTimestamp, eventId, milestoneProgress, rewardProgress, eventName, warmUp)
+KV_DEFINE_JSON_MODEL(ActivityBaseModel, ActivityLastStates, ActivityDeadline, GroupId, ActivityId, RewardConfig,
+                     Description, Period, HasPopEndView)
+KV_DEFINE_JSON_MODEL(UserSportActivityDataModel, GroupId, ActivityId, Period, Score, Rank, IsGotReward, IsChangeScore,
+                     IsFetchEnd, UploadScore, PlayerInfo)
+KV_DEFINE_JSON_MODEL(UserEventActivityDataModel, isParticipate, isUnlockRank, hasUploadScore, startTimestamp, eventId,
+                     milestoneProgress, rewardProgress, eventName, warmUp)
 
 UserActivityData UserActivityData::Load() {
     return {LoadEndTimes(Keys::UserOpenedActivities, Keys::UserOpenedActivityTime),
@@ -52,4 +55,4 @@ void UserActivityData::Save() const {
     SaveEndTimes(Keys::UserLastOpenedActivities, Keys::UserLastOpenedActivityTime, lastOpenedActivities);
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -26,11 +26,12 @@ using enum TypeOfActivityStates;
 constexpr float kSecondsPerHour = 3600;
 constexpr std::size_t kActivityNameParts = 3;
 
-} // namespace
+}  // namespace
 
 EventActivity::EventActivity(TypeOfActivity type)
     : SportsActivityBase(type),
-      eventUserData(GameComponentCenter::Setting->GetObject(Constant::UserGameData::UserEventActivityData, UserEventActivityDataModel())) {}
+      eventUserData(GameComponentCenter::Setting->GetObject(Constant::UserGameData::UserEventActivityData,
+                                                            UserEventActivityDataModel())) {}
 
 EventActivity::~EventActivity() = default;
 
@@ -194,14 +195,14 @@ void EventActivity::Participate() {
 
 std::string_view EventActivity::GetEventStatesLogName() const {
     switch (States()) {
-    case Lock:
-        return "locked";
-    case WarmUp:
-        return "prepare";
-    case Ongoing:
-        return "ongoing";
-    default:
-        return "finished";
+        case Lock:
+            return "locked";
+        case WarmUp:
+            return "prepare";
+        case Ongoing:
+            return "ongoing";
+        default:
+            return "finished";
     }
 }
 
@@ -239,4 +240,4 @@ Handle<SceneObject> EventActivity::ShowView() {
     throw std::logic_error("EventActivity::ShowView is not implemented.");
 }
 
-} // namespace kelvario
+}  // namespace kelvario

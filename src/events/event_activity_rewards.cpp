@@ -34,16 +34,16 @@ MilestoneWalk PayMilestones(const std::vector<SingleMilestoneRewardModel>& miles
 // What the rule counts; none for a rule that can never be met.
 std::optional<int> CountOf(const LeaderboardRule& rule) {
     switch (rule.type) {
-    case LeaderboardRule::Stars:
-        return Player().GetCurrentStarCount();
-    case LeaderboardRule::Upgrades:
-        return Player().CurrentUpgradeCount();
-    default:
-        return std::nullopt;
+        case LeaderboardRule::Stars:
+            return Player().GetCurrentStarCount();
+        case LeaderboardRule::Upgrades:
+            return Player().CurrentUpgradeCount();
+        default:
+            return std::nullopt;
     }
 }
 
-} // namespace
+}  // namespace
 
 void EventActivity::GenerateMilestoneReward() {
     const auto model = JsonModel::Parse<EventMilestoneRewardModel>(UserBaseData.RewardConfig);
@@ -176,4 +176,4 @@ void EventActivity::ClaimRewards() {
     GameComponentCenter::Setting->Save();
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -22,7 +22,8 @@ void WipeProgress(SettingComponent& settings) {
     for (const WorldKey& key : {UserCurrentMoney, UserCurrentFansCount}) {
         settings.SetDouble(key.InEvent(), 0);
     }
-    for (const WorldKey& key : {UserFansRewardStage, UserTaskTutorialId, UserTaskCompleteNumInMap, UserTaskHasStore, UserBoxMinimum}) {
+    for (const WorldKey& key :
+         {UserFansRewardStage, UserTaskTutorialId, UserTaskCompleteNumInMap, UserTaskHasStore, UserBoxMinimum}) {
         settings.SetInt(key.InEvent(), 0);
     }
     for (const WorldKey& key : {UserCurrentTaskUniqueIds, UserTaskExcludeInfo}) {
@@ -61,7 +62,7 @@ void WipeTools(SettingComponent& settings) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void WipeEventWorld(int eventId) {
     SettingComponent& settings = *GameComponentCenter::Setting;
@@ -76,4 +77,4 @@ void WipeEventWorld(int eventId) {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

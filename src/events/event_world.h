@@ -6,4 +6,4 @@ namespace kelvario {
 // the normal world, whose save is not touched.
 void WipeEventWorld(int eventId);
 
-} // namespace kelvario
+}  // namespace kelvario

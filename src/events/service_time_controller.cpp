@@ -12,7 +12,7 @@ namespace {
 constexpr float kRetrySeconds = 5;
 constexpr int kSecondsPerHour = 3600;
 
-} // namespace
+}  // namespace
 
 ServiceTimeController& ServiceTimeController::Instance() {
     return RunState<ServiceTimeController>();
@@ -29,7 +29,8 @@ void ServiceTimeController::SyncTime() {
     }
     m_IsFinishedSync = false;
     _isRequesting = true;
-    ClientHttp::HttpGet(this, "/game-api/time", [this](const std::string& reply) { OnReply(reply); }, [this](int) { OnFailure(); });
+    ClientHttp::HttpGet(
+        this, "/game-api/time", [this](const std::string& reply) { OnReply(reply); }, [this](int) { OnFailure(); });
 }
 
 void ServiceTimeController::OnReply(const std::string& reply) {
@@ -48,4 +49,4 @@ void ServiceTimeController::OnFailure() {
     _retryTimer = TimerExtensions::DelayAction(this, kRetrySeconds, [this] { SyncTime(); });
 }
 
-} // namespace kelvario
+}  // namespace kelvario

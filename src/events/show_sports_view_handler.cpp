@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kPollSeconds = 1;
 
-} // namespace
+}  // namespace
 
 void ShowSportsViewHandler::Check(std::shared_ptr<SportsActivityBase> activity, std::function<void()> onCanShow) {
     Dispose();
@@ -36,4 +36,4 @@ void ShowSportsViewHandler::Dispose() {
     _sportsActivity = nullptr;
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -24,11 +24,12 @@ std::optional<ActivityRewardModel> ReadRankRewards(const std::string& rewardConf
     return rewards;
 }
 
-} // namespace
+}  // namespace
 
 SportsActivityBase::SportsActivityBase(TypeOfActivity type)
     : ActivityBase(type),
-      UserData(GameComponentCenter::Setting->GetObject(Constant::UserGameData::UserSportsActivityData, UserSportActivityDataModel())) {}
+      UserData(GameComponentCenter::Setting->GetObject(Constant::UserGameData::UserSportsActivityData,
+                                                       UserSportActivityDataModel())) {}
 
 void SportsActivityBase::InitNew(const GroupActivityModel& config, const std::string& groupId, std::int64_t duration) {
     ActivityBase::InitNew(config, groupId, duration);
@@ -88,8 +89,9 @@ void SportsActivityBase::CheckConfig() {
             Close();
         }
     };
-    ActivityUtil::FetchGroupConfig(WhileOpen(), GroupId(), userId, ServiceTimeController::GetTimeZone(), ActivityId(),
-                                   [this](const GroupResultModel& result) { OnConfigFetched(result); }, onFailed);
+    ActivityUtil::FetchGroupConfig(
+        WhileOpen(), GroupId(), userId, ServiceTimeController::GetTimeZone(), ActivityId(),
+        [this](const GroupResultModel& result) { OnConfigFetched(result); }, onFailed);
 }
 
 void SportsActivityBase::OnConfigFetched(const GroupResultModel& result) {
@@ -143,7 +145,9 @@ void SportsActivityBase::UploadScoreInternal() {
     if (userId.empty()) {
         return;
     }
-    ActivityUtil::UploadActivitiesScores(WhileOpen(), {userId, {GetUploadScoreModel()}}, [this] { AfterUploadScoreSuccess(); }, [this](int) { RetryUpload(); });
+    ActivityUtil::UploadActivitiesScores(
+        WhileOpen(), {userId, {GetUploadScoreModel()}}, [this] { AfterUploadScoreSuccess(); },
+        [this](int) { RetryUpload(); });
 }
 
 // One timer for all failures: with one each, the retries would multiply for as long as the service is away.
@@ -189,7 +193,8 @@ void SportsActivityBase::TryToFetchPlayersInfo() {
         SetActivityPlayerInfo(leaderboard);
         ChangeRank(leaderboard.rank);
     };
-    ActivityUtil::FetchGroupActivityRankInfo(WhileOpen(), GroupId(), ActivityId(), Period(), userId, onFetched, [this](int code) { OnLeaderboardFailed(code); });
+    ActivityUtil::FetchGroupActivityRankInfo(WhileOpen(), GroupId(), ActivityId(), Period(), userId, onFetched,
+                                             [this](int code) { OnLeaderboardFailed(code); });
 }
 
 void SportsActivityBase::OnLeaderboardFailed(int code) {
@@ -224,4 +229,4 @@ bool SportsActivityBase::CanShowView() {
     return false;
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -9,7 +9,7 @@ namespace kelvario {
 // A sound file (WAV or Ogg), kept as it is stored and decoded while it plays.
 class AudioClip {
 public:
-    static constexpr std::string_view kFolder = "Sounds/";
+    static constexpr std::string_view kFolder = "Res/Sounds/";
     static constexpr std::string_view kExtension = ".wav";
 
     static std::shared_ptr<const AudioClip> Load(const std::string& path);

@@ -2,9 +2,9 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/clocks.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/run_state.h"
-#include "engine/core/time.h"
 
 #include <SDL.h>
 

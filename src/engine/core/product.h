@@ -5,7 +5,7 @@ namespace kelvario::Product {
 
 inline constexpr char kName[] = "Kelvario";
 inline constexpr char kIdentifier[] = "com.quillon.kelvario";
-inline constexpr char kVersion[] = KELVARIO_VERSION;
+extern const char* const kVersion;
 
 #ifdef KELVARIO_DEBUG_BUILD
 inline constexpr bool kIsDebugBuild = true;

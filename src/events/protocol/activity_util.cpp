@@ -21,7 +21,8 @@ void from_json(const Json& json, ActivityDetails& details) {
     JsonModel::Read(json, "reward_config", details.reward_config);
 }
 
-template <typename Model> ClientHttp::Success Reading(Success<Model> success, Failed failed) {
+template <typename Model>
+ClientHttp::Success Reading(Success<Model> success, Failed failed) {
     return [success = std::move(success), failed = std::move(failed)](const std::string& text) {
         const std::optional<Model> model = JsonModel::Parse<Model>(text);
         if (!model) {
@@ -47,29 +48,35 @@ std::string PathOfActivity(const std::string& activityId) {
     return "/activity-api/activity/" + Url::Escape(activityId);
 }
 
-} // namespace
+}  // namespace
 
 void ActivityUtil::FetchGroupConfig(Owner owner, const std::string& groupId, const std::string& userId, int timeZone,
-                                    const std::string& originActivityId, Success<GroupResultModel> success, Failed failed) {
-    std::string path = fmt::format("/activity-api/group/{}?user_id={}&time_zone={}", Url::Escape(groupId), Url::Escape(userId), timeZone);
+                                    const std::string& originActivityId, Success<GroupResultModel> success,
+                                    Failed failed) {
+    std::string path = fmt::format("/activity-api/group/{}?user_id={}&time_zone={}", Url::Escape(groupId),
+                                   Url::Escape(userId), timeZone);
     if (!originActivityId.empty()) {
         path += "&origin_activity_id=" + Url::Escape(originActivityId);
     }
     ClientHttp::HttpGet(owner, path, Reading<GroupResultModel>(std::move(success), failed), failed);
 }
 
-void ActivityUtil::UploadActivitiesScores(Owner owner, const UpdateActivitiesScoreModel& model, Success<> success, Failed failed) {
-    ClientHttp::HttpPost(owner, "/activity-api/leaderboard/update_scores", model, IgnoringReply(std::move(success)), std::move(failed));
+void ActivityUtil::UploadActivitiesScores(Owner owner, const UpdateActivitiesScoreModel& model, Success<> success,
+                                          Failed failed) {
+    ClientHttp::HttpPost(owner, "/activity-api/leaderboard/update_scores", model, IgnoringReply(std::move(success)),
+                         std::move(failed));
 }
 
-void ActivityUtil::FetchGroupActivityRankInfo(Owner owner, const std::string& groupId, const std::string& activityId, int period,
-                                              const std::string& userId, Success<ActivityPlayerInfoModel> success, Failed failed) {
+void ActivityUtil::FetchGroupActivityRankInfo(Owner owner, const std::string& groupId, const std::string& activityId,
+                                              int period, const std::string& userId,
+                                              Success<ActivityPlayerInfoModel> success, Failed failed) {
     const std::string path = fmt::format("/activity-api/leaderboard?group_id={}&activity_id={}&period={}&user_id={}",
                                          Url::Escape(groupId), Url::Escape(activityId), period, Url::Escape(userId));
     ClientHttp::HttpGet(owner, path, Reading<ActivityPlayerInfoModel>(std::move(success), failed), failed);
 }
 
-void ActivityUtil::FetchActivityRewardConfig(Owner owner, const std::string& activityId, Success<ActivityRewardModel> success, Failed failed) {
+void ActivityUtil::FetchActivityRewardConfig(Owner owner, const std::string& activityId,
+                                             Success<ActivityRewardModel> success, Failed failed) {
     const auto onDetails = [success = std::move(success)](const ActivityDetails& details) {
         if (success) {
             success(details.reward_config);
@@ -80,11 +87,14 @@ void ActivityUtil::FetchActivityRewardConfig(Owner owner, const std::string& act
 
 void ActivityUtil::FetchActivityInfo(Owner owner, const std::string& activityId, const ActivityInfoRequestModel& model,
                                      Success<ActivityPlayerInfoModel> success, Failed failed) {
-    ClientHttp::HttpPost(owner, PathOfActivity(activityId) + "/leaderboard", model, Reading<ActivityPlayerInfoModel>(std::move(success), failed), failed);
+    ClientHttp::HttpPost(owner, PathOfActivity(activityId) + "/leaderboard", model,
+                         Reading<ActivityPlayerInfoModel>(std::move(success), failed), failed);
 }
 
-void ActivityUtil::UploadTeamActivityScore(Owner owner, const UploadScoreModel& model, Success<> success, Failed failed) {
-    ClientHttp::HttpPost(owner, "/team-api/activity/update_scores", model, IgnoringReply(std::move(success)), std::move(failed));
+void ActivityUtil::UploadTeamActivityScore(Owner owner, const UploadScoreModel& model, Success<> success,
+                                           Failed failed) {
+    ClientHttp::HttpPost(owner, "/team-api/activity/update_scores", model, IgnoringReply(std::move(success)),
+                         std::move(failed));
 }
 
 std::string ActivityUtil::CachedUserId() {
@@ -92,4 +102,4 @@ std::string ActivityUtil::CachedUserId() {
     return user ? user->user_id : "";
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -9,7 +9,8 @@
 // gone. A reply that cannot be read is a failure with the code 0.
 namespace kelvario::ActivityUtil {
 
-template <typename... Model> using Success = std::function<void(const Model&...)>;
+template <typename... Model>
+using Success = std::function<void(const Model&...)>;
 using Failed = std::function<void(int code)>;
 
 // With an origin id the reply also holds that season.
@@ -20,7 +21,8 @@ void FetchGroupActivityRankInfo(Owner owner, const std::string& groupId, const s
                                 const std::string& userId, Success<ActivityPlayerInfoModel> success, Failed failed);
 
 // For kinds of activity that are not played in groups.
-void FetchActivityRewardConfig(Owner owner, const std::string& activityId, Success<ActivityRewardModel> success, Failed failed);
+void FetchActivityRewardConfig(Owner owner, const std::string& activityId, Success<ActivityRewardModel> success,
+                               Failed failed);
 void FetchActivityInfo(Owner owner, const std::string& activityId, const ActivityInfoRequestModel& model,
                        Success<ActivityPlayerInfoModel> success, Failed failed);
 void UploadTeamActivityScore(Owner owner, const UploadScoreModel& model, Success<> success, Failed failed);
@@ -28,4 +30,4 @@ void UploadTeamActivityScore(Owner owner, const UploadScoreModel& model, Success
 // The id that the requests carry; empty until the player's first login.
 std::string CachedUserId();
 
-} // namespace kelvario::ActivityUtil
+}  // namespace kelvario::ActivityUtil

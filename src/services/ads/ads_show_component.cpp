@@ -30,7 +30,8 @@ void ShowSpinner(const void* sender, bool isShown) {
 }
 
 void LogImpression(const AdDetails& ad) {
-    QNLoggerSDK::Instance().LogAdImpression({QNLoggerSDK::ReformMaxAdFormat(ad.format), ad.unitId, ad.networkName, ad.networkPlacement, ad.revenue, "USD"});
+    QNLoggerSDK::Instance().LogAdImpression(
+        {QNLoggerSDK::ReformMaxAdFormat(ad.format), ad.unitId, ad.networkName, ad.networkPlacement, ad.revenue, "USD"});
 }
 
 void CountWatchedAd(double revenue) {
@@ -39,12 +40,12 @@ void CountWatchedAd(double revenue) {
     settings.SetDouble(Constant::UserGameData::UserHistoryTopEcpm, std::max(best, revenue));
 
     UserLogDataComponent& playLog = *GameComponentCenter::Log;
-    playLog.SetVideoTimesLife(playLog.VideoTimesLife() + 1);
-    playLog.SetVideoTimesMap(playLog.VideoTimesMap() + 1);
+    playLog.VideoTimesLife.Add();
+    playLog.VideoTimesMap.Add();
     ++playLog.videoTimesLaunch;
 }
 
-} // namespace
+}  // namespace
 
 KV_REGISTER_COMPONENT(AdsShowComponent);
 
@@ -114,7 +115,8 @@ void AdsShowComponent::ShowRewardedAd(std::string_view showPlace, Callback callb
 }
 
 void AdsShowComponent::Show(AdUnit& unit) {
-    BehaviorTrackerUtil::TrackImgVideoEvent(_showPlace, *unit.revenue, unit.type, GetEcpm(m_Video.id), GetEcpm(m_Interstitial.id));
+    BehaviorTrackerUtil::TrackImgVideoEvent(_showPlace, *unit.revenue, unit.type, GetEcpm(m_Video.id),
+                                            GetEcpm(m_Interstitial.id));
     unit.revenue.reset();
     ShowSpinner(this, true);
     _isVideoShow = true;
@@ -123,33 +125,34 @@ void AdsShowComponent::Show(AdUnit& unit) {
 
 void AdsShowComponent::OnAdEvent(AdUnit& unit, AdEvent event, const AdDetails& ad) {
     switch (event) {
-    case AdEvent::Loaded:
-        unit.revenue = ad.revenue;
-        BehaviorTrackerUtil::TrackFillAdEvent(static_cast<double>(TimeUtils::GetCurrentUTSeconds() - unit.lastLoadTime), unit.type);
-        break;
-    case AdEvent::LoadFailed:
-        Load(unit);
-        break;
-    case AdEvent::Displayed:
-        ShowSpinner(this, false);
-        break;
-    case AdEvent::DisplayFailed:
-        EndShow(unit);
-        Answer(false);
-        break;
-    case AdEvent::RevenuePaid:
-        LogImpression(ad);
-        break;
-    case AdEvent::RewardReceived:
-        CompleteAd(unit, ad.revenue);
-        break;
-    case AdEvent::Hidden:
-        EndShow(unit);
-        // An interstitial has no reward of its own, so closing it counts as having watched it.
-        if (unit.kind == AdKind::Interstitial) {
+        case AdEvent::Loaded:
+            unit.revenue = ad.revenue;
+            BehaviorTrackerUtil::TrackFillAdEvent(
+                static_cast<double>(TimeUtils::GetCurrentUTSeconds() - unit.lastLoadTime), unit.type);
+            break;
+        case AdEvent::LoadFailed:
+            Load(unit);
+            break;
+        case AdEvent::Displayed:
+            ShowSpinner(this, false);
+            break;
+        case AdEvent::DisplayFailed:
+            EndShow(unit);
+            Answer(false);
+            break;
+        case AdEvent::RevenuePaid:
+            LogImpression(ad);
+            break;
+        case AdEvent::RewardReceived:
             CompleteAd(unit, ad.revenue);
-        }
-        break;
+            break;
+        case AdEvent::Hidden:
+            EndShow(unit);
+            // An interstitial has no reward of its own, so closing it counts as having watched it.
+            if (unit.kind == AdKind::Interstitial) {
+                CompleteAd(unit, ad.revenue);
+            }
+            break;
     }
 }
 
@@ -178,4 +181,4 @@ void AdsShowComponent::Answer(bool isEarned) {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

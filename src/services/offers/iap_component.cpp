@@ -3,9 +3,11 @@
 #include "data/player/user_game_data_component.h"
 #include "data/remote/remote_config_cache.h"
 #include "engine/core/guarded.h"
+#include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "framework/event/event_component.h"
 #include "framework/setting/setting_component.h"
+#include "framework/ui/ui_component.h"
 #include "game/effects/animation_extension.h"
 #include "game/game_events.h"
 #include "game/user_log_data_component.h"
@@ -24,7 +26,8 @@ constexpr Vec2 kBubblePosition{0, 1.115F};
 constexpr int kBubbleLayer = 9999;
 
 std::string_view NameOf(PurchaseCode code) {
-    constexpr std::array kNames{"PurchaseSuccessful", "NotInitialized", "ProductUnavailable", "ExistingPurchasePending", "UserCancelled"};
+    constexpr std::array kNames{"PurchaseSuccessful", "NotInitialized", "ProductUnavailable", "ExistingPurchasePending",
+                                "UserCancelled"};
     return kNames.at(static_cast<std::size_t>(code));
 }
 
@@ -36,7 +39,8 @@ ProductType ProductTypeOf(const IAPInfo& info) {
         return ProductType::Subscription;
     }
     if (info.iap_type != "Consumable") {
-        Log::Warning("The product \"{}\" has the unknown type \"{}\" and is sold as a consumable.", info.sku, info.iap_type);
+        Log::Warning("The product \"{}\" has the unknown type \"{}\" and is sold as a consumable.", info.sku,
+                     info.iap_type);
     }
     return ProductType::Consumable;
 }
@@ -49,11 +53,11 @@ void Report(const IAPComponent::ResultHandler& resultHandler, bool ok, const std
 
 void CountPurchase(const IAPInfo& info) {
     UserLogDataComponent& playLog = *GameComponentCenter::Log;
-    playLog.SetTotalIapTimes(playLog.TotalIapTimes() + 1);
-    playLog.SetTotalIapPrice(playLog.TotalIapPrice() + static_cast<float>(info.price));
+    playLog.TotalIapTimes.Add();
+    playLog.TotalIapPrice.Add(static_cast<float>(info.price));
 }
 
-} // namespace
+}  // namespace
 
 KV_REGISTER_COMPONENT(IAPComponent);
 
@@ -61,7 +65,8 @@ void IAPComponent::InitConfig() {
     m_Config = RemoteConfigCache::Instance().Config();
     const auto& store = Sdks().Store;
     if (store && store->ServicesState() == StoreServicesState::Uninitialized) {
-        store->InitializeServices("production", [this, self = Owner(this)] { MainThread::Post(self, [this] { InitStore(); }); });
+        store->InitializeServices("production",
+                                  [this, self = Owner(this)] { MainThread::Post(self, [this] { InitStore(); }); });
     }
 }
 
@@ -87,11 +92,11 @@ std::string IAPComponent::GetProductId(std::string_view sku) const {
     return info ? info->product_id : "";
 }
 
-void IAPComponent::Purchase(std::string_view /*from*/, const IAPInfo& info, ResultHandler resultHandler, const std::function<void()>& /*onViewClosed*/) {
+void IAPComponent::Purchase(std::string_view /*from*/, const IAPInfo& info, ResultHandler resultHandler,
+                            const std::function<void()>& /*onViewClosed*/) {
     UIExtension::OpenUIForm(EnumUIForm::PurchasedLoading, {}, false, false);
-    const auto onResult = [self = Handle(this), info, handler = std::move(resultHandler)](const PurchaseResult& result) {
-        self->OnPurchaseResult(info, result, handler);
-    };
+    const auto onResult = [self = Handle(this), info, handler = std::move(resultHandler)](
+                              const PurchaseResult& result) { self->OnPurchaseResult(info, result, handler); };
     if (Sdks().Store) {
         Sdks().Store->Buy(info.product_id, onResult);
     } else {
@@ -99,11 +104,13 @@ void IAPComponent::Purchase(std::string_view /*from*/, const IAPInfo& info, Resu
     }
 }
 
-void IAPComponent::OnPurchaseResult(const IAPInfo& info, const PurchaseResult& result, const ResultHandler& resultHandler) {
-    UIExtension::CloseAllLoadingUIForms();
+void IAPComponent::OnPurchaseResult(const IAPInfo& info, const PurchaseResult& result,
+                                    const ResultHandler& resultHandler) {
+    GameComponentCenter::UI->CloseAllLoadingUIForms();
     UIExtension::CloseUIForm(EnumUIForm::PurchasedLoading);
 
-    const std::string text = fmt::format("Result : {}; ErrorCode : {}; ErrorMessage : {}", result.IsSuccess() ? "True" : "False", NameOf(result.code), result.message);
+    const std::string text = fmt::format("Result : {}; ErrorCode : {}; ErrorMessage : {}",
+                                         result.IsSuccess() ? "True" : "False", NameOf(result.code), result.message);
     if (result.IsSuccess()) {
         Grant(info, text, resultHandler);
         CountPurchase(info);
@@ -114,7 +121,8 @@ void IAPComponent::OnPurchaseResult(const IAPInfo& info, const PurchaseResult& r
         AnimationExtension::ShowBubble("Purchase failed.", kBubblePosition, kBubbleLayer);
     }
 
-    BehaviorTrackerUtil::TrackBuyIapEvent(result.IsSuccess(), NameOf(result.code), info.sku, info.price, info.product_id);
+    BehaviorTrackerUtil::TrackBuyIapEvent(result.IsSuccess(), NameOf(result.code), info.sku, info.price,
+                                          info.product_id);
     if (result.IsSuccess()) {
         LoggerUtils::AFLogPurchase(info);
         LoggerUtils::FBLogPurchase(info);
@@ -137,4 +145,4 @@ void IAPComponent::Grant(const IAPInfo& info, const std::string& text, const Res
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -1,8 +1,8 @@
 #include "services/publisher/quillon_user_service_editor.h"
 
 #include "engine/core/assets.h"
+#include "engine/core/clocks.h"
 #include "engine/core/log.h"
-#include "engine/core/wall_clock.h"
 #include "engine/platform/codecs.h"
 #include "engine/platform/json.h"
 #include "engine/platform/preferences.h"

@@ -79,4 +79,4 @@ void FacebookInitializer::LogPurchase(const IAPInfo& info) {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

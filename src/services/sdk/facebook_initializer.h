@@ -24,4 +24,4 @@ private:
     std::string _facebookId;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -3,6 +3,7 @@
 #include "data/constant.h"
 #include "data/player/user_game_data_component.h"
 #include "data/remote/user_info_cache.h"
+#include "engine/core/guarded.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/product.h"
@@ -10,7 +11,6 @@
 #include "engine/platform/json.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
-#include "engine/core/guarded.h"
 #include "framework/config/config_component.h"
 #include "framework/event/event_component.h"
 #include "game/game_events.h"
@@ -38,7 +38,7 @@ std::string Configured(std::string_view key) {
     return GameComponentCenter::Config->GetString(key, "");
 }
 
-} // namespace
+}  // namespace
 
 KV_REGISTER_COMPONENT(GameSdkInitComponent);
 
@@ -54,7 +54,8 @@ void GameSdkInitComponent::ShowLoading() {
     _loadingViewObj->SetActive(true);
     _loadingText->Object().SetActive(true);
     Timer::Cancel(_progressTimer);
-    _progressTimer = TimerExtensions::LoopAction(this, kDotSeconds, [this] { ShowNextDots(); }, {}, false, true);
+    _progressTimer = TimerExtensions::LoopAction(
+        this, kDotSeconds, [this] { ShowNextDots(); }, {}, false, true);
 }
 
 void GameSdkInitComponent::ShowNextDots() {
@@ -138,7 +139,8 @@ void GameSdkInitComponent::StartAttribution() {
     if (const auto& sdk = Sdks().Attribution) {
         sdk->SetIsDebug(_isInDebug);
         sdk->SetCustomerUserId(QNLoggerSDK::Instance().GetCustomerUserId());
-        sdk->Init(Base64::Decode(Configured(ConfigKeys::AppsFlyerApiKey)), Configured(ConfigKeys::AppsFlyerIosId), this, *this);
+        sdk->Init(Base64::Decode(Configured(ConfigKeys::AppsFlyerApiKey)), Configured(ConfigKeys::AppsFlyerIosId), this,
+                  *this);
         sdk->Start();
     }
 }
@@ -217,4 +219,4 @@ void GameSdkInitComponent::OnConversionDataSuccess(const std::string& conversion
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

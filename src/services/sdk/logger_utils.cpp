@@ -34,11 +34,12 @@ void SendAttributionEvent(const std::string& name, const TextParameters& values)
 
 // Far below zero until the first launch has been noted.
 std::int64_t StayTime(const SettingComponent& settings) {
-    const std::int64_t firstLaunch = settings.GetLong(Keys::UserFirstLaunchTime, std::numeric_limits<std::int64_t>::max());
+    const std::int64_t firstLaunch =
+        settings.GetLong(Keys::UserFirstLaunchTime, std::numeric_limits<std::int64_t>::max());
     return TimeUtils::GetCurrentUTSeconds() * kMillisecondsPerSecond - std::max<std::int64_t>(firstLaunch, 0);
 }
 
-} // namespace
+}  // namespace
 
 void AFLogPurchase(const IAPInfo& info) {
     SendAttributionEvent("af_purchase", {
@@ -66,7 +67,8 @@ void AFLogCustomCpeEvent() {
 
     for (const AFCustomCpeModel& rule : config->game_config.af_custom_cpe_model) {
         const bool isNew = !rule.event_name.empty() && std::ranges::count(sent.model, rule.event_name) == 0;
-        const bool isMet = stayTime >= rule.stay_time && bestRevenue * kImpressionsPerEcpm >= rule.ecpm && adsWatched >= rule.video_times_life;
+        const bool isMet = stayTime >= rule.stay_time && bestRevenue * kImpressionsPerEcpm >= rule.ecpm &&
+                           adsWatched >= rule.video_times_life;
         if (isNew && isMet) {
             SendAttributionEvent(rule.event_name, {
                                                       {"stay_time", std::to_string(stayTime)},
@@ -80,4 +82,4 @@ void AFLogCustomCpeEvent() {
     settings.SetObject(Keys::UserAfCustomEventName, sent);
 }
 
-} // namespace kelvario::LoggerUtils
+}  // namespace kelvario::LoggerUtils

@@ -12,5 +12,5 @@ void FBLogPurchase(const IAPInfo& info);
 // Sends each of the remote configuration's custom events whose thresholds the player has now passed, once for good.
 void AFLogCustomCpeEvent();
 
-} // namespace LoggerUtils
-} // namespace kelvario
+}  // namespace LoggerUtils
+}  // namespace kelvario

@@ -22,4 +22,4 @@ void UmengBehaviorTrackerInternal::OnGameBonus(double price, int trigger, int nu
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -26,4 +26,4 @@ private:
     IGameAnalyticsSdk& m_Sdk;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -1,7 +1,7 @@
 #include "services/user/service_request.h"
 
+#include "engine/core/clocks.h"
 #include "engine/core/product.h"
-#include "engine/core/wall_clock.h"
 #include "engine/platform/codecs.h"
 #include "services/service_settings.h"
 #include "services/user/service_protocol.h"
