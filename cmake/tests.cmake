@@ -13,3 +13,11 @@ target_compile_options(kelvario-tests PRIVATE -O0)
 set_source_files_properties(tests/support/paths.cpp PROPERTIES
     COMPILE_DEFINITIONS KELVARIO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 gtest_discover_tests(kelvario-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1200)
+
+# A fixed Saturday noon, UTC, so that a scenario meets the same day and season on every run.
+file(GLOB scenarios CONFIGURE_DEPENDS tests/scripts/*.play)
+foreach(scenario IN LISTS scenarios)
+    cmake_path(GET scenario STEM name)
+    add_test(NAME Scenario.${name} COMMAND kelvario-play --now 1798286400 ${scenario})
+    set_tests_properties(Scenario.${name} PROPERTIES ENVIRONMENT TZ=UTC TIMEOUT 1200)
+endforeach()
