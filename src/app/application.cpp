@@ -27,7 +27,8 @@ void MountContent() {
     Assets::SetRoot("Assets/Kelvario/");
     Assets::Mount(folder);
     if (!Assets::Locate(Assets::Root() + "Configs/LaunchSettings.txt")) {
-        throw std::runtime_error("The game's content is missing from " + folder + ". Please build or install it again.");
+        throw std::runtime_error("The game's content is missing from " + folder +
+                                 ". Please build or install it again.");
     }
 }
 

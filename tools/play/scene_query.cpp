@@ -36,7 +36,8 @@ std::string NumberedName(const SceneObject& object) {
 
 bool EndsIn(const SceneObject* object, const std::vector<std::string>& names) {
     for (auto name = names.rbegin(); name != names.rend(); ++name, object = object->Parent()) {
-        if (!object->Parent() || (*name != object->Name() && !(name->ends_with(']') && *name == NumberedName(*object)))) {
+        if (!object->Parent() ||
+            (*name != object->Name() && !(name->ends_with(']') && *name == NumberedName(*object)))) {
             return false;
         }
     }

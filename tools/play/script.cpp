@@ -126,7 +126,8 @@ void Hold(Call call) {
 
 void Drag(Call call) {
     const std::string target = call.arguments.Word();
-    call.driver.Drag(target, {static_cast<float>(call.arguments.Number()), static_cast<float>(call.arguments.Number())});
+    call.driver.Drag(target,
+                     {static_cast<float>(call.arguments.Number()), static_cast<float>(call.arguments.Number())});
 }
 
 void TapIfReachable(Call call) {
