@@ -14,19 +14,16 @@
 namespace kelvario {
 namespace {
 
-constexpr WindowSize kUsualSize{540, 960};
-constexpr WindowSize kSmallestSize{180, 320};
-constexpr float kShareOfDesktop = 0.9f;
+constexpr WindowSize kSmallestSize{120, 120};
+constexpr int kTitleBarHeight = 40;
 
-WindowSize SizeForDesktop() {
-    constexpr int kTall = 16;
-    constexpr int kWide = 9;
+WindowSize FittedToDesktop(WindowSize size) {
     SDL_Rect desktop{};
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.h < kSmallestSize.height) {
-        return kUsualSize;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
+        return size;
     }
-    const int unit = static_cast<int>(desktop.h * kShareOfDesktop) / kTall;
-    return {unit * kWide, unit * kTall};
+    const int height = std::min(size.height, std::max(desktop.h - kTitleBarHeight, kSmallestSize.height));
+    return {size.width * height / size.height, height};
 }
 
 // With no display, SDL falls back to a driver whose windows nobody can see. That is right only if it was asked for.
@@ -41,7 +38,7 @@ std::runtime_error Failure(std::string_view what) {
 
 }  // namespace
 
-Window::Window(Kind kind, std::optional<WindowSize> size) {
+Window::Window(Kind kind, WindowSize size, Sizing sizing) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == Kind::Offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -53,7 +50,7 @@ Window::Window(Kind kind, std::optional<WindowSize> size) {
         throw Failure("There is no display to open a window on");
     }
     try {
-        Open(kind, size);
+        Open(kind, sizing == Sizing::FitDesktop ? FittedToDesktop(size) : size);
     } catch (...) {
         Close();
         throw;
@@ -76,8 +73,8 @@ WindowSize Window::PixelSize() const {
     return size;
 }
 
-void Window::MakeCurrent() {
-    SDL_GL_MakeCurrent(m_Window, m_Context);
+void Window::Show() {
+    SDL_ShowWindow(m_Window);
 }
 
 void Window::Present() {
@@ -93,7 +90,7 @@ void Window::SetIcon(const Bitmap& icon) {
     SDL_FreeSurface(surface);
 }
 
-void Window::Open(Kind kind, std::optional<WindowSize> size) {
+void Window::Open(Kind kind, WindowSize size) {
     if (kind == Kind::Visible && HasFallenBackToNothing()) {
         throw std::runtime_error("There is no display to open a window on. kelvario-play runs the game without one.");
     }
@@ -104,10 +101,9 @@ void Window::Open(Kind kind, std::optional<WindowSize> size) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    const WindowSize wanted = size ? *size : SizeForDesktop();
-    const Uint32 flags = kind == Kind::Visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-    m_Window = SDL_CreateWindow("Kelvario", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.width, wanted.height,
-                                SDL_WINDOW_OPENGL | flags);
+    m_Window =
+        SDL_CreateWindow("Kelvario", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (m_Window == nullptr) {
         throw Failure("The window cannot be opened");
     }

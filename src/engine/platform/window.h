@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/render/bitmap.h"
 
 struct SDL_Window;
@@ -17,9 +15,10 @@ struct WindowSize {
 class Window {
 public:
     enum class Kind { Visible, Offscreen };
+    enum class Sizing { Exact, FitDesktop };
 
-    // Without a size, it is a phone's shape and as tall as suits the desktop.
-    Window(Kind kind, std::optional<WindowSize> size);
+    // It stays hidden until Show, so that a launch that fails flashes no window.
+    Window(Kind kind, WindowSize size, Sizing sizing = Sizing::Exact);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -28,12 +27,12 @@ public:
     WindowSize Size() const;
     WindowSize PixelSize() const;
 
-    void MakeCurrent();
+    void Show();
     void Present();
     void SetIcon(const Bitmap& icon);
 
 private:
-    void Open(Kind kind, std::optional<WindowSize> size);
+    void Open(Kind kind, WindowSize size);
     void Close();
 
     SDL_Window* m_Window = nullptr;
