@@ -3,7 +3,7 @@
 #include <any>
 #include <functional>
 
-#include "engine/core/geometry.h"
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "framework/animation/animation_events.h"
 
@@ -45,7 +45,7 @@ public:
 protected:
     void Bind(Binder& binder) override;
 
-    // The effect itself. Its object becomes active when this returns.
+    // The effect itself.
     virtual void PlayAnimation(const std::any& userData) = 0;
 
     // Hides the effect and ends the tweens, routines and timers that it owns. It runs at the completion and again at

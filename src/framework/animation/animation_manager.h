@@ -81,7 +81,7 @@ private:
     std::map<int, Handle<AnimationBase>> m_Animations;
     std::vector<Handle<AnimationBase>> m_RecycleQueue;
     int m_Serial = 0;
-    Tracked m_Lifetime;
+    Lifetime m_Lifetime;
 };
 
 }  // namespace kelvario

@@ -17,4 +17,13 @@ public:
         : std::runtime_error(fmt::format(format, std::forward<First>(first), std::forward<Rest>(rest)...)) {}
 };
 
+// What the pointer points to. Throws the message when it is null.
+template <typename T>
+T& NotNull(T* pointer, const char* message) {
+    if (!pointer) {
+        throw FrameworkError(message);
+    }
+    return *pointer;
+}
+
 }  // namespace kelvario

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <string>
 #include <typeinfo>
+
+#include "engine/core/type_name.h"
 
 namespace kelvario {
 
@@ -9,8 +10,5 @@ namespace kelvario {
 inline int TypeHash(const std::type_info& type) {
     return static_cast<int>(type.hash_code());
 }
-
-// The name of a class as it is written in the source, without its namespaces.
-std::string ShortTypeName(const std::type_info& type);
 
 }  // namespace kelvario

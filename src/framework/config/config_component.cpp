@@ -26,8 +26,8 @@ std::string ConfigComponent::GetString(std::string_view name, std::string_view d
 }
 
 bool ConfigComponent::AddConfig(std::string_view name, std::string_view value) {
-    return AddConfig(name, value == "true" || value == "True", Numbers::ParseInt(value).value_or(0),
-                     Numbers::ParseFloat(value).value_or(0), value);
+    return AddConfig(name, value == "true" || value == "True", Numbers::Parse<int>(value).value_or(0),
+                     Numbers::Parse<float>(value).value_or(0), value);
 }
 
 bool ConfigComponent::AddConfig(std::string_view name, bool boolValue, int intValue, float floatValue,

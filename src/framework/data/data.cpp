@@ -9,7 +9,7 @@ std::string Data::Name() const {
 }
 
 std::string Data::NameOf(const std::type_info& type) {
-    return "Data." + ShortTypeName(type);
+    return "Data." + TypeName(type);
 }
 
 }  // namespace kelvario

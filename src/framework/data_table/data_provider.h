@@ -40,7 +40,7 @@ private:
     void ReadFromResources(const std::string& assetName, const Request& request);
     void ReadFromDataFolder(const std::string& relativePath, const Request& request);
 
-    Tracked m_Lifetime;
+    Lifetime m_Lifetime;
 };
 
 }  // namespace kelvario

@@ -30,12 +30,12 @@ void DataTableBase::Decode(std::string_view form, const std::function<void()>& d
         decoder();
     } catch (const std::exception& error) {
         throw FrameworkError("Can not parse data row {0} for data table '{1}' with exception '{2}'.", form,
-                             ShortTypeName(m_RowType), error.what());
+                             TypeName(m_RowType), error.what());
     }
 }
 
 void DataTableBase::ThrowDuplicateId(int id) const {
-    throw FrameworkError("Already exist '{0}' in data table '{1}'.", id, ShortTypeName(m_RowType));
+    throw FrameworkError("Already exist '{0}' in data table '{1}'.", id, TypeName(m_RowType));
 }
 
 void DataTableBase::AddAllOrNothing(const std::function<void()>& addRows) {

@@ -8,7 +8,7 @@ namespace kelvario {
 
 void DataTableManager::AddDataTable(std::shared_ptr<DataTableBase> table) {
     if (GetDataTable(table->RowType())) {
-        throw FrameworkError("Already exist data table '{0}'.", ShortTypeName(table->RowType()));
+        throw FrameworkError("Already exist data table '{0}'.", TypeName(table->RowType()));
     }
     m_DataTables.push_back(std::move(table));
 }

@@ -27,7 +27,7 @@ struct EventComponent::Subscription {
 };
 
 void EventHandler::ThrowWrongClass(const std::type_info& expected, const GameEventArgs& event) {
-    throw FrameworkError("Event '{}' is no {}.", event.Id(), ShortTypeName(expected));
+    throw FrameworkError("Event '{}' is no {}.", event.Id(), TypeName(expected));
 }
 
 EventComponent::EventComponent() : m_Queue(std::make_unique<Queue>()) {}

@@ -52,7 +52,7 @@ public:
         return m_Object == other.m_Object && m_Method == other.m_Method;
     }
     void operator()(const GameEventArgs& event) const { m_Call(event); }
-    bool IsOwnerGone() const { return m_Owner.IsGone(); }
+    bool IsOwnerGone() const { return !m_Owner.IsAlive(); }
 
 private:
     [[noreturn]] static void ThrowWrongClass(const std::type_info& expected, const GameEventArgs& event);

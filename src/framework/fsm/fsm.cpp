@@ -11,7 +11,7 @@ Fsm::Fsm(std::string name, std::vector<std::unique_ptr<FsmState>> states) : m_Na
     for (auto& owned : states) {
         FsmState& state = *owned;
         if (FindState(typeid(state))) {
-            throw FrameworkError("State machine '{}' has the state '{}' twice.", m_Name, ShortTypeName(typeid(state)));
+            throw FrameworkError("State machine '{}' has the state '{}' twice.", m_Name, TypeName(typeid(state)));
         }
         state.m_Machine = this;
         m_States.push_back(std::move(owned));
@@ -68,7 +68,7 @@ void Fsm::Shutdown() {
 FsmState& Fsm::RequireState(const std::type_info& type) const {
     FsmState* state = FindState(type);
     if (!state) {
-        throw FrameworkError("State machine '{}' has no state '{}'.", m_Name, ShortTypeName(type));
+        throw FrameworkError("State machine '{}' has no state '{}'.", m_Name, TypeName(type));
     }
     return *state;
 }

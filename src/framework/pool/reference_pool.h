@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstddef>
 #include <memory>
-#include <typeinfo>
 
 namespace kelvario {
 
@@ -27,7 +25,6 @@ namespace ReferencePool {
 
 // How the pool makes, resets and frees the records of one class.
 struct RecordKind {
-    const std::type_info& type;
     void* (*make)();
     void (*clear)(void*);
     void (*free)(void*);
@@ -38,7 +35,6 @@ RecordReturner AcquireRecord(const RecordKind& kind);
 template <typename T>
 Pooled<T> Acquire() {
     static constexpr RecordKind kKind{
-        typeid(T),
         []() -> void* { return new T(); },
         [](void* record) { static_cast<T*>(record)->Clear(); },
         [](void* record) { delete static_cast<T*>(record); },

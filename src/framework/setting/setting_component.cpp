@@ -171,7 +171,7 @@ void SettingComponent::OnCreate() {
     FrameworkComponent::OnCreate();
     std::unique_ptr<SettingHelperBase> helper = CheckMigrateData();
     const SettingHelperBase& chosen = *helper;
-    m_SettingHelperTypeName = ShortTypeName(typeid(chosen));
+    m_SettingHelperTypeName = TypeName(typeid(chosen));
     LogUserLocalDataEvent(typeid(chosen) == typeid(PreferenceSettingHelper) ? "PlayerPrefs" : "PersistentData");
     m_SettingManager.SetSettingHelper(std::move(helper));
     if (!m_SettingManager.Load()) {

@@ -57,7 +57,7 @@ public:
             const std::string text = m_SettingManager.Get<std::string>(name, "");
             return text.empty() ? defaultValue : Json::parse(text).template get<T>();
         } catch (const std::exception& error) {
-            ReportFailure(LoadData, name, ShortTypeName(typeid(T)), error);
+            ReportFailure(LoadData, name, TypeName(typeid(T)), error);
             return defaultValue;
         }
     }
@@ -67,7 +67,7 @@ public:
         try {
             m_SettingManager.Set<std::string>(name, Json(object).dump(-1, ' ', false, Json::error_handler_t::replace));
         } catch (const std::exception& error) {
-            ReportFailure(SetData, name, ShortTypeName(typeid(T)), error);
+            ReportFailure(SetData, name, TypeName(typeid(T)), error);
         }
     }
 

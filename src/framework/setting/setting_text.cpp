@@ -50,23 +50,23 @@ std::string Encode(const std::string& value) {
 }
 
 void Decode(std::string_view text, bool& value) {
-    value = Require(Numbers::ParseInt(text), text) != 0;
+    value = Require(Numbers::Parse<int>(text), text) != 0;
 }
 
 void Decode(std::string_view text, int& value) {
-    value = Require(Numbers::ParseInt(text), text);
+    value = Require(Numbers::Parse<int>(text), text);
 }
 
 void Decode(std::string_view text, std::int64_t& value) {
-    value = Require(Numbers::ParseLong(text), text);
+    value = Require(Numbers::Parse<std::int64_t>(text), text);
 }
 
 void Decode(std::string_view text, float& value) {
-    value = Require(Numbers::ParseFloat(text), text);
+    value = Require(Numbers::Parse<float>(text), text);
 }
 
 void Decode(std::string_view text, double& value) {
-    value = text == kLargestDouble ? std::numeric_limits<double>::max() : Require(Numbers::ParseDouble(text), text);
+    value = text == kLargestDouble ? std::numeric_limits<double>::max() : Require(Numbers::Parse<double>(text), text);
 }
 
 void Decode(std::string_view text, std::string& value) {

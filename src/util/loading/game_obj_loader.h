@@ -18,7 +18,7 @@ namespace GameObjLoader {
 inline constexpr std::string_view Obj_Root_Path = "Assets/Kelvario/Res/";
 inline constexpr std::string_view Template_Root_Path = "Assets/Kelvario/Templates/";
 
-using Callback = std::function<void(std::shared_ptr<ObjectTemplate>)>;
+using Callback = std::function<void(std::shared_ptr<const ObjectTemplate>)>;
 
 void LoadObj(std::string_view objName, Callback callback, bool cache = false, Owner owner = {});
 void LoadTemplateObj(std::string_view objName, Callback callback, bool cache = false, Owner owner = {});

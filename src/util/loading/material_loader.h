@@ -24,7 +24,7 @@ void SetMaterial(const Handle<Image>& image, std::string_view materialName, bool
 void SetMaterial(const Handle<Text>& text, std::string_view materialName, bool isCache = true);
 
 // Takes a full asset name.
-Future<std::shared_ptr<Material>> LoadMaterial(const std::string& materialStr, bool isCache = true);
+Future<std::shared_ptr<const Material>> LoadMaterial(const std::string& materialStr, bool isCache = true);
 
 // The look of a disabled button. False clears the image's material at once.
 void SetGray(const Handle<Image>& img, bool isGray);

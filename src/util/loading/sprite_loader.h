@@ -27,10 +27,10 @@ void SetMapSprite(const Handle<Image>& image, int mapId, std::string_view sprite
 
 // These two take a full asset name and always load.
 void SetSpriteAsync(const Handle<Image>& image, const std::string& spriteStr, bool setNative = false);
-Future<std::shared_ptr<Sprite>> LoadSprite(const std::string& spriteStr);
+Future<std::shared_ptr<const Sprite>> LoadSprite(const std::string& spriteStr);
 
 // From the cache only; null for a picture that was never loaded.
-std::shared_ptr<Sprite> GetSprite(std::string_view parentPath, std::string_view spriteName);
+std::shared_ptr<const Sprite> GetSprite(std::string_view parentPath, std::string_view spriteName);
 
 bool HasAsset(std::string_view parentPath, std::string_view spriteName);
 

@@ -161,7 +161,7 @@ std::string GetUnit(double& num) {
 int GetUnitIndex(double& num) {
     const std::size_t index = SuffixIndex(num);
     if (index > 0) {
-        num = Numbers::ParseFloat(Scaled(num).Rounded(2)).value_or(0);
+        num = Numbers::Parse<float>(Scaled(num).Rounded(2)).value_or(0);
     }
     return static_cast<int>(index);
 }

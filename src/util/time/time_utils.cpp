@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/numbers.h"
-#include "engine/core/wall_clock.h"
+#include "engine/core/clocks.h"
 
 namespace kelvario {
 namespace {
@@ -70,19 +70,19 @@ int TimeSpan::TotalHours() const {
 namespace TimeUtils {
 
 std::int64_t GetCurrentUTSeconds() {
-    return Numbers::ToLong(UtcNow());
+    return Numbers::ToInt<std::int64_t>(UtcNow());
 }
 
 std::int64_t GetCurrentLocalSeconds() {
-    return Numbers::ToLong(LocalNow());
+    return Numbers::ToInt<std::int64_t>(LocalNow());
 }
 
 std::int64_t GetCurrentUTCMilliSeconds() {
-    return Numbers::ToLong(LocalNow() * kMillisecondsPerSecond);
+    return Numbers::ToInt<std::int64_t>(LocalNow() * kMillisecondsPerSecond);
 }
 
 std::int64_t GetTimeStamp(bool inSeconds) {
-    return Numbers::ToLong(std::nearbyint(inSeconds ? UtcNow() : UtcNow() * kMillisecondsPerSecond));
+    return Numbers::ToInt<std::int64_t>(std::nearbyint(inSeconds ? UtcNow() : UtcNow() * kMillisecondsPerSecond));
 }
 
 DateTime GetUtcNowDateTime() {
@@ -96,7 +96,7 @@ int GetLocalTimestamp() {
 
 std::int64_t GetTodayRemainSeconds() {
     const double now = LocalNow();
-    return Numbers::ToLong(static_cast<double>(Day0(Numbers::ToLong(now)) + DayInSeconds) - now);
+    return Numbers::ToInt<std::int64_t>(static_cast<double>(Day0(Numbers::ToInt<std::int64_t>(now)) + DayInSeconds) - now);
 }
 
 std::int64_t getNowToMonthEndTimeLimit(const DateTime& from) {

@@ -5,7 +5,7 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/run_state.h"
-#include "engine/core/time.h"
+#include "engine/core/clocks.h"
 #include "util/safe_invoke.h"
 
 namespace kelvario {
@@ -14,7 +14,7 @@ namespace kelvario {
 class TimerManager {
 public:
     TimerManager() {
-        FrameLoop::Add(FramePhase::Update, [this] { Update(); });
+        FrameLoop::Add(FramePhase::Animate, [this] { Update(); });
     }
 
     void Register(Timer& timer) {
@@ -214,7 +214,7 @@ void Timer::Resume() {
 }
 
 bool Timer::IsOwnerDestroyed() const {
-    if (_autoDestroyOwner.IsGone() && !_timeElapsedBeforeAutoDestroy) {
+    if (!_autoDestroyOwner.IsAlive() && !_timeElapsedBeforeAutoDestroy) {
         _timeElapsedBeforeAutoDestroy = GetTimeElapsed();
     }
     return _timeElapsedBeforeAutoDestroy.has_value();
@@ -233,7 +233,7 @@ float Timer::GetTimeElapsed() const {
 }
 
 double Timer::GetWorldTime() const {
-    return usesRealTime ? Time::Real() : Time::Game();
+    return usesRealTime ? Time::RealNow() : Time::Now();
 }
 
 void Timer::Update() {
