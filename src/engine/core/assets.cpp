@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <set>
 #include <typeindex>
 #include <vector>
 
@@ -48,6 +49,19 @@ std::optional<std::string> Locate(std::string_view path) {
         }
     }
     return std::nullopt;
+}
+
+std::vector<std::string> List(std::string_view folder) {
+    const Store& store = RunState<Store>();
+    std::set<std::string> paths;
+    if (folder.starts_with(store.root)) {
+        for (const std::string& mounted : store.folders) {
+            for (const std::string& file : Files::List(fmt::format("{}/{}", mounted, folder.substr(store.root.size())))) {
+                paths.insert(std::string(folder) + file);
+            }
+        }
+    }
+    return {paths.begin(), paths.end()};
 }
 
 std::string Read(std::string_view path) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 namespace kelvario {
 
@@ -32,6 +33,9 @@ void Mount(std::string folder);
 
 // The file behind an asset path. A path that leaves the root has none.
 std::optional<std::string> Locate(std::string_view path);
+
+// The asset paths of the files below an asset folder (given with its closing '/'), sorted.
+std::vector<std::string> List(std::string_view folder);
 
 // Throws ContentError when there is no such file.
 std::string Read(std::string_view path);

@@ -30,6 +30,17 @@ bool Exists(const std::string& path) {
     return fs::is_regular_file(path, error);
 }
 
+bool IsFolder(const std::string& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+std::int64_t Size(const std::string& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    return error ? 0 : static_cast<std::int64_t>(size);
+}
+
 std::optional<std::string> Read(const std::string& path) {
     std::error_code error;
     const auto size = fs::file_size(path, error);

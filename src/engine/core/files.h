@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,10 @@
 namespace kelvario::Files {
 
 bool Exists(const std::string& path);
+bool IsFolder(const std::string& path);
+
+// In bytes; 0 when there is no such file.
+std::int64_t Size(const std::string& path);
 std::optional<std::string> Read(const std::string& path);
 
 // Makes the missing folders, writes a temporary file, syncs it and renames it: the old file or the new one survives a

@@ -19,6 +19,12 @@ std::optional<T> Parse(std::string_view text);
 // The shortest text that parses back to the same value.
 std::string Print(double value);
 
+// At most that many significant digits, without trailing zeros: "0.3", "1.23456789012346E+20", "NaN", "Infinity".
+std::string General(double value, int digits = 15);
+
+// Exactly that many decimals. Halves go away from zero, judged by the first 15 digits: 2.675 gives "2.68".
+std::string Fixed(double value, int decimals);
+
 // Cuts off the fraction. A value outside T's range gives the nearer limit, NaN gives 0.
 template <std::integral T = int>
 T ToInt(double value) {

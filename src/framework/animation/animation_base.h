@@ -42,13 +42,16 @@ public:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void OnRecycle() override { Clean(); }
 
+    void Bind(Fields& fields) override;
+
 protected:
-    void Bind(Binder& binder) override;
+    // The owner for the tweens, timers and routines of one play: Clean ends whatever is bound to it.
+    Owner ThisPlay() const { return m_Play; }
 
     // The effect itself.
     virtual void PlayAnimation(const std::any& userData) = 0;
 
-    // Hides the effect and ends the tweens, routines and timers that it owns. It runs at the completion and again at
+    // Hides the effect and ends the work bound to ThisPlay. It runs at the completion and again at
     // the recycling; an override calls it and must bear both.
     virtual void Clean();
 
@@ -62,6 +65,7 @@ protected:
 private:
     void PlayAnimation();
 
+    Lifetime m_Play;
     int m_SerialId = 0;
     bool m_IsWaiting = false;
     bool m_IsPlaying = false;

@@ -11,11 +11,10 @@ public:
     bool EditorResourceMode() const { return m_EditorResourceMode; }
     void SetEditorResourceMode(bool enabled) { m_EditorResourceMode = enabled; }
 
-protected:
+private:
     void Update() override;
     void OnDestroy() override;
 
-private:
     bool m_EditorResourceMode = false;
 };
 

@@ -21,7 +21,7 @@ void DataProvider::ReadFromResources(const std::string& assetName, const Request
     const auto onFailure = [this, request](LoadResourceStatus, const std::string& errorMessage) {
         OnReadDataFailure(request.dataAssetName, errorMessage, request.userData);
     };
-    const auto onSuccess = [this, request, onFailure, assetName](std::shared_ptr<std::string> data, float duration) {
+    const auto onSuccess = [this, request, onFailure, assetName](std::shared_ptr<const std::string> data, float duration) {
         try {
             assetName.ends_with(".bytes") ? ParseBytes(*data) : ParseText(*data);
         } catch (const std::exception& error) {
@@ -37,9 +37,9 @@ void DataProvider::ReadFromResources(const std::string& assetName, const Request
 void DataProvider::ReadFromDataFolder(const std::string& relativePath, const Request& request) {
     const std::string& path = request.dataAssetName;
     try {
-        const std::string bytes = Files::Read(path);
+        const std::string bytes = Files::Read(path).value_or("");
         if (bytes.empty()) {
-            throw std::runtime_error("The file is empty.");
+            throw std::runtime_error("The file is empty or cannot be read.");
         }
         ParseBytes(bytes);
     } catch (const std::exception& error) {

@@ -2,18 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/strings.h"
 #include "framework/base/framework_error.h"
 
 namespace kelvario::TextLines {
-namespace {
 
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
-}  // namespace
+using Strings::Trim;
 
 std::vector<std::string_view> ContentLines(std::string_view text) {
     std::vector<std::string_view> lines;

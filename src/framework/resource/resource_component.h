@@ -22,14 +22,14 @@ std::string_view ToString(LoadResourceStatus status);
 // Exactly one of success and failure is called. Without a failure callback, a failure is logged.
 template <typename T>
 struct LoadAssetCallbacks {
-    std::function<void(std::shared_ptr<T> asset, float duration)> success{};
+    std::function<void(std::shared_ptr<const T> asset, float duration)> success{};
     std::function<void(LoadResourceStatus status, const std::string& errorMessage)> failure{};
     std::function<void(float progress)> update{};
 };
 
 // Loads assets by their full name ("Assets/Kelvario/..."). A load always ends in a later frame than the call, higher
-// priorities first, and is dropped silently when its owner has gone by then. An asset lives as long as somebody holds
-// it.
+// priorities first, and is dropped silently when its owner has gone by then. The engine keeps what was loaded for the
+// rest of the run.
 class ResourceComponent final : public FrameworkComponent, public FrameworkModule {
 public:
     // From the launch setting "ResourceMode". Whoever runs the updatable modes uses the ResourceUpdater.
@@ -75,10 +75,10 @@ private:
 
     template <typename T>
     void Load(Owner owner, const std::string& assetName, LoadAssetCallbacks<T> callbacks, int priority,
-              std::function<std::shared_ptr<T>()> read) {
+              std::function<std::shared_ptr<const T>()> read) {
         Enqueue(owner, priority, [this, assetName, callbacks = std::move(callbacks), read](float duration) {
-            std::shared_ptr<T> asset;
-            const auto readAsset = [&] { return (asset = read()) != nullptr; };
+            std::shared_ptr<const T> asset;
+            const auto readAsset = [&] { asset = read(); };
             if (!TryRead(assetName, readAsset, callbacks.failure)) {
                 return;
             }
@@ -92,7 +92,7 @@ private:
     }
 
     void Enqueue(Owner owner, int priority, std::function<void(float duration)> run);
-    bool TryRead(const std::string& assetName, const std::function<bool()>& read, const FailureCallback& failure) const;
+    bool TryRead(const std::string& assetName, const std::function<void()>& read, const FailureCallback& failure) const;
 
     kelvario::ResourceMode m_ResourceMode = kelvario::ResourceMode::Package;
     std::vector<Task> m_Tasks;

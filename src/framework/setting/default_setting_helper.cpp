@@ -70,8 +70,10 @@ std::vector<std::string> DefaultSettingHelper::GetAllSettingNames() const {
 
 bool DefaultSettingHelper::Load() {
     try {
-        if (Files::Exists(m_FilePath)) {
-            m_Settings = DefaultSettingSerializer::Deserialize(Files::Read(m_FilePath));
+        if (const auto bytes = Files::Read(m_FilePath)) {
+            m_Settings = DefaultSettingSerializer::Deserialize(*bytes);
+        } else if (Files::Exists(m_FilePath)) {
+            throw FrameworkError("{} cannot be read.", m_FilePath);
         }
         return true;
     } catch (const std::exception& error) {
@@ -82,16 +84,14 @@ bool DefaultSettingHelper::Load() {
 }
 
 bool DefaultSettingHelper::Save() {
-    if (!Files::Exists(DataFolder::Path())) {
+    if (!Files::IsFolder(DataFolder::Path())) {
         Log::Error("persistent data folder missing");
     }
-    try {
-        Files::WriteAtomically(m_FilePath, DefaultSettingSerializer::Serialize(m_Settings));
-        return true;
-    } catch (const std::exception& error) {
-        Log::Error("Save settings failure with exception '{0}'.", error.what());
+    if (!Files::WriteAtomically(m_FilePath, DefaultSettingSerializer::Serialize(m_Settings))) {
+        Log::Error("Save settings failure with exception '{0}'.", m_FilePath + " cannot be written");
         return false;
     }
+    return true;
 }
 
 std::optional<std::string> DefaultSettingHelper::GetString(std::string_view name) const {

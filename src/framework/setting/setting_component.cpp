@@ -167,6 +167,13 @@ void SettingComponent::SetString(std::string_view name, std::string_view value) 
     GuardedSet(name, std::string(value));
 }
 
+// A run that ends without having quit stands for a killed process, which saves nothing.
+void SettingComponent::Shutdown() {
+    if (m_IsQuitting) {
+        Save();
+    }
+}
+
 void SettingComponent::OnCreate() {
     FrameworkComponent::OnCreate();
     std::unique_ptr<SettingHelperBase> helper = CheckMigrateData();

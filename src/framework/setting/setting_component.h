@@ -88,10 +88,11 @@ public:
 
     // The last to end but for the event pool, so that it saves what the other modules write as they shut down.
     int ModulePriority() const override { return kObjectPoolPriority; }
-    void Shutdown() override { Save(); }
+    void Shutdown() override;
 
 protected:
     void OnCreate() override;
+    void OnApplicationQuit() override { m_IsQuitting = true; }
 
 private:
     static constexpr std::string_view LoadData = "load";
@@ -109,6 +110,7 @@ private:
 
     SettingManager m_SettingManager;
     std::string m_SettingHelperTypeName;
+    bool m_IsQuitting = false;
 };
 
 }  // namespace kelvario

@@ -77,7 +77,6 @@ private:
     friend class UIComponent;
     friend class kelvario::UIGroup;
 
-    Handle<kelvario::UIForm> m_UIForm;
     bool m_Available = false;
     bool m_Visible = false;
 };

@@ -22,11 +22,10 @@ std::int64_t DayNumber(std::int64_t stamp) {
 }
 
 double UtcNow() {
-    return WallClock::Now();
-}
+    return static_cast<double>(WallClock::UnixMilliseconds()) / kMillisecondsPerSecond; }
 
 double LocalNow() {
-    return WallClock::Now() + WallClock::UtcOffsetSeconds();
+    return UtcNow() + static_cast<double>(WallClock::LocalOffsetSeconds());
 }
 
 }  // namespace
@@ -78,7 +77,7 @@ std::int64_t GetCurrentLocalSeconds() {
 }
 
 std::int64_t GetCurrentUTCMilliSeconds() {
-    return Numbers::ToInt<std::int64_t>(LocalNow() * kMillisecondsPerSecond);
+    return WallClock::UnixMilliseconds() + WallClock::LocalOffsetSeconds() * kMillisecondsPerSecond;
 }
 
 std::int64_t GetTimeStamp(bool inSeconds) {
