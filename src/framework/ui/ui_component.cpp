@@ -77,7 +77,9 @@ int UIComponent::OpenUIForm(const std::string& uiFormAssetName, std::string_view
 }
 
 void UIComponent::CloseUIForm(int serialId, const std::any& userData) {
-    m_UIFormsBeingLoaded.erase(serialId);
+    if (const auto request = m_UIFormsBeingLoaded.extract(serialId)) {
+        ReportNotOpened(serialId, request.mapped(), "It was closed before it had loaded.");
+    }
     if (UIForm* form = GetUIForm(serialId)) {
         CloseUIForm(*form, userData);
     }
@@ -102,6 +104,12 @@ void UIComponent::CloseAllLoadedUIForms() {
     const std::vector<UIForm*> forms = GetAllLoadedUIForms();
     for (auto form = forms.rbegin(); form != forms.rend(); ++form) {
         CloseUIForm(**form);
+    }
+}
+
+void UIComponent::CloseAllLoadingUIForms() {
+    while (IsLoadingAnyUIForm()) {
+        CloseUIForm(m_UIFormsBeingLoaded.begin()->first);
     }
 }
 
@@ -175,6 +183,10 @@ void UIComponent::OnTemplateLoaded(int serialId, const std::shared_ptr<const Obj
 
 void UIComponent::OnOpenFailed(int serialId, const OpenUIFormInfo& info, const std::string& errorMessage) {
     Log::Error("Can not open the form '{}': {}", info.assetName, errorMessage);
+    ReportNotOpened(serialId, info, errorMessage);
+}
+
+void UIComponent::ReportNotOpened(int serialId, const OpenUIFormInfo& info, const std::string& errorMessage) {
     Framework::Require<EventComponent>().Fire(
         this,
         OpenUIFormFailureEventArgs::Create(serialId, info.assetName, info.group->Name(), errorMessage, info.userData));

@@ -38,11 +38,11 @@ public:
     int OpenUIForm(const std::string& uiFormAssetName, std::string_view uiGroupName, int priority = 0,
                    bool pauseCoveredUIForm = false, std::any userData = {});
 
-    // Closing a form that is still loading calls its opening off. One that is not held is ignored.
+    // Closing a form that is still loading reports its opening as failed. One that is not held is ignored.
     void CloseUIForm(int serialId, const std::any& userData = {});
     void CloseUIForm(UIForm& uiForm, const std::any& userData = {});
     void CloseAllLoadedUIForms();
-    void CloseAllLoadingUIForms() { m_UIFormsBeingLoaded.clear(); }
+    void CloseAllLoadingUIForms();
 
     // Brings an open form to the top of its group.
     void RefocusUIForm(UIForm& uiForm, const std::any& userData = {});
@@ -72,7 +72,8 @@ private:
 
     void OnTemplateLoaded(int serialId, const std::shared_ptr<const ObjectTemplate>& asset, float duration);
     void OnOpenFailed(int serialId, const OpenUIFormInfo& info, const std::string& errorMessage);
-    UIForm& TakeInstance(const OpenUIFormInfo& info, const ObjectTemplate& asset);
+    void ReportNotOpened(int serialId, const OpenUIFormInfo& info, const std::string& errorMessage);
+UIForm& TakeInstance(const OpenUIFormInfo& info, const ObjectTemplate& asset);
     void Open(UIForm& form, int serialId, const OpenUIFormInfo& info, float duration);
     void RecycleClosedForms();
     ObjectPool& InstancePool();
