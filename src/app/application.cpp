@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/entry_scene.h"
 #include "engine/core/assets.h"
 #include "engine/core/clocks.h"
 #include "engine/core/files.h"
@@ -42,6 +43,7 @@ Application::Application(const LaunchOptions& options) {
     }
     MountContent();
     OpenDataFolder(options.dataDir);
+    BuildEntryScene();
 }
 
 }  // namespace kelvario

@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "data/player/user_game_data_component.h"
-#include "engine/core/build.h"
+#include "engine/core/product.h"
 #include "engine/platform/json.h"
 #include "engine/ui/pointer.h"
 #include "framework/animation/animation_component.h"
@@ -82,9 +82,13 @@ GameComponentCenter::~GameComponentCenter() {
     Empty(CustomEntries());
 }
 
-void GameComponentCenter::InitBuiltinComponents() { LookUp(BuiltinEntries()); }
+void GameComponentCenter::InitBuiltinComponents() {
+    LookUp(BuiltinEntries());
+}
 
-void GameComponentCenter::InitCustomComponents() { LookUp(CustomEntries()); }
+void GameComponentCenter::InitCustomComponents() {
+    LookUp(CustomEntries());
+}
 
 void GameComponentCenter::OnCreate() {
     Pointer::SetMultiTouchEnabled(false);
@@ -99,7 +103,7 @@ void GameComponentCenter::OnStart() {
 
 void GameComponentCenter::InitCrashReporter() {
     if (const auto& reporter = Sdks().CrashReporter) {
-        reporter->SetDebugMode(Build::IsDebug());
+        reporter->SetDebugMode(Product::kIsDebugBuild);
         reporter->Init(LaunchSettings::Get("CrashReporterAppId"));
         reporter->EnableExceptionHandler();
     }
@@ -109,8 +113,8 @@ void GameComponentCenter::InitQNLogger() {
     QNLoggerSDK& logger = QNLoggerSDK::Instance();
     logger.SetBaseUrlString(LaunchSettings::Get("QNLoggerBaseUrl"));
     logger.SetAdMediation(LoggerMediationProvider::max);
-    logger.SetIsDebugMode(Build::IsDebug());
-    logger.SetVerboseLogging(Build::IsDebug());
+    logger.SetIsDebugMode(Product::kIsDebugBuild);
+    logger.SetVerboseLogging(Product::kIsDebugBuild);
     logger.SetAppsflyerDeviceId(Sdks().Attribution ? Sdks().Attribution->DeviceId() : "");
     logger.InitializeSDK();
     SettingComponent::SetEventLogger(LogSettingEvent);

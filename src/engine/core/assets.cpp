@@ -56,7 +56,8 @@ std::vector<std::string> List(std::string_view folder) {
     std::set<std::string> paths;
     if (folder.starts_with(store.root)) {
         for (const std::string& mounted : store.folders) {
-            for (const std::string& file : Files::List(fmt::format("{}/{}", mounted, folder.substr(store.root.size())))) {
+            for (const std::string& file :
+                 Files::List(fmt::format("{}/{}", mounted, folder.substr(store.root.size())))) {
                 paths.insert(std::string(folder) + file);
             }
         }

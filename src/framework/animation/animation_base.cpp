@@ -4,6 +4,7 @@
 
 #include "engine/core/guarded.h"
 #include "engine/scene/fields.h"
+#include "engine/tween/tweens.h"
 #include "framework/base/framework.h"
 #include "framework/event/event_component.h"
 
@@ -30,10 +31,14 @@ void AnimationBase::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     }
 }
 
-void AnimationBase::Bind(Fields& fields) { KV_FIELD(fields, m_IsIgnoreTimeScale); }
+void AnimationBase::Bind(Fields& fields) {
+    KV_FIELD(fields, m_IsIgnoreTimeScale);
+}
 
 void AnimationBase::Clean() {
     m_Play.Renew();
+    Tweens::KillAll(this);
+    Tweens::KillAll(Object());
     m_Delay = 0;
     m_IsIgnoreTimeScale = false;
     m_IsWaiting = false;

@@ -51,7 +51,7 @@ protected:
     // The effect itself.
     virtual void PlayAnimation(const std::any& userData) = 0;
 
-    // Hides the effect and ends the work bound to ThisPlay. It runs at the completion and again at
+    // Hides the effect and ends its own tweens and the work bound to ThisPlay. It runs at the completion and again at
     // the recycling; an override calls it and must bear both.
     virtual void Clean();
 

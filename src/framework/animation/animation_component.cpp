@@ -18,9 +18,13 @@ int AnimationComponent::CreateAnimation(std::string_view animationName, int laye
                                              std::move(onAnimStart), std::move(userData));
 }
 
-void AnimationComponent::HideAllAnimation() { SetActiveSafe(instanceRoot, false); }
+void AnimationComponent::HideAllAnimation() {
+    SetActiveSafe(instanceRoot, false);
+}
 
-void AnimationComponent::ShowAllAnimation() { SetActiveSafe(instanceRoot, true); }
+void AnimationComponent::ShowAllAnimation() {
+    SetActiveSafe(instanceRoot, true);
+}
 
 void AnimationComponent::OnStart() {
     EventComponent* events = Framework::GetComponent<EventComponent>();
@@ -35,7 +39,8 @@ void AnimationComponent::OnStart() {
     }
     SetResourceManager(Framework::GetComponent<ResourceComponent>());
     SetObjectPoolManager(Framework::GetComponent<ObjectPoolComponent>());
-    InstancePool().GetSettings() = {instanceAutoReleaseInterval, instanceCapacity, instanceExpireTime, instancePriority};
+    InstancePool().GetSettings() = {instanceAutoReleaseInterval, instanceCapacity, instanceExpireTime,
+                                    instancePriority};
 
     auto* helper = CreateHelper(animationHelperTypeName, customAnimationHelper, "Animation Helper", Object());
     if (!helper) {

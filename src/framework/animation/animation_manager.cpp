@@ -48,7 +48,9 @@ void AnimationManager::SetAnimationRoot(SceneObject* animationRoot) {
     NotNull(m_AnimationHelper, "You must set Animation helper first.").SetAnimationRoot(root);
 }
 
-ObjectPool& AnimationManager::InstancePool() const { return NotNull(m_InstancePool, "Object pool manager is invalid."); }
+ObjectPool& AnimationManager::InstancePool() const {
+    return NotNull(m_InstancePool, "Object pool manager is invalid.");
+}
 
 int AnimationManager::CreateAnimation(const std::string& animationAssetName, int layer, float delay,
                                       std::function<void()> onAnimStart, std::any userData) {

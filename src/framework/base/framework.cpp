@@ -27,11 +27,17 @@ struct Registry {
 
 }  // namespace
 
-void FrameworkComponent::OnCreate() { Framework::RegisterComponent(*this); }
+void FrameworkComponent::OnCreate() {
+    Framework::RegisterComponent(*this);
+}
 
-void BaseComponent::Update() { Framework::Update(Time::Delta(), Time::RealDelta()); }
+void BaseComponent::Update() {
+    Framework::Update(Time::Delta(), Time::RealDelta());
+}
 
-void BaseComponent::OnDestroy() { Framework::Shutdown(); }
+void BaseComponent::OnDestroy() {
+    Framework::Shutdown();
+}
 
 namespace Framework {
 

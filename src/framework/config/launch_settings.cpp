@@ -37,6 +37,8 @@ std::string Get(std::string_view name, std::string_view defaultValue) {
     return found == values.byName.end() ? std::string(defaultValue) : found->second;
 }
 
-void Set(std::string_view name, std::string_view value) { RunState<Values>().byName[std::string(name)] = value; }
+void Set(std::string_view name, std::string_view value) {
+    RunState<Values>().byName[std::string(name)] = value;
+}
 
 }  // namespace kelvario::LaunchSettings

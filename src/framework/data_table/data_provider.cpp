@@ -21,7 +21,8 @@ void DataProvider::ReadFromResources(const std::string& assetName, const Request
     const auto onFailure = [this, request](LoadResourceStatus, const std::string& errorMessage) {
         OnReadDataFailure(request.dataAssetName, errorMessage, request.userData);
     };
-    const auto onSuccess = [this, request, onFailure, assetName](std::shared_ptr<const std::string> data, float duration) {
+    const auto onSuccess = [this, request, onFailure, assetName](std::shared_ptr<const std::string> data,
+                                                                 float duration) {
         try {
             assetName.ends_with(".bytes") ? ParseBytes(*data) : ParseText(*data);
         } catch (const std::exception& error) {

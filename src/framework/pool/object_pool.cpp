@@ -11,7 +11,9 @@ namespace kelvario {
 
 ObjectBase::ObjectBase(std::string name, SceneObject& target) : m_Name(std::move(name)), m_Target(target) {}
 
-SceneObject* ObjectBase::Target() const { return m_Target.Get(); }
+SceneObject* ObjectBase::Target() const {
+    return m_Target.Get();
+}
 
 void ObjectBase::Release(bool /*isShutdown*/) {
     if (m_Target) {

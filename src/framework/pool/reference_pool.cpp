@@ -61,7 +61,9 @@ struct Shelves {
 
 }  // namespace
 
-void RecordReturner::operator()(const void*) const { shelf->Put(record); }
+void RecordReturner::operator()(const void*) const {
+    shelf->Put(record);
+}
 
 RecordReturner ReferencePool::AcquireRecord(const RecordKind& kind) {
     auto shelf = RunState<Shelves>().For(kind);

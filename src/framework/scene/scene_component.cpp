@@ -10,7 +10,8 @@ namespace kelvario {
 
 void SceneComponent::LoadScene(const std::string& sceneAssetName) {
     const auto onFailed = [this, sceneAssetName](LoadResourceStatus, const std::string& errorMessage) {
-        Framework::Require<EventComponent>().Fire(this, LoadSceneFailureEventArgs::Create(sceneAssetName, errorMessage));
+        Framework::Require<EventComponent>().Fire(this,
+                                                  LoadSceneFailureEventArgs::Create(sceneAssetName, errorMessage));
     };
     const auto onLoaded = [this, sceneAssetName, onFailed](const std::shared_ptr<const ObjectTemplate>& asset, float) {
         try {

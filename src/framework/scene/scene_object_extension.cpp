@@ -4,7 +4,8 @@
 
 #include "engine/core/files.h"
 #include "engine/platform/codecs.h"
-#include "engine/render/graphic.h"
+#include "engine/render/particle_effect.h"
+#include "engine/tween/tweens.h"
 #include "framework/base/framework_error.h"
 
 namespace kelvario::SceneObjectExtension {
@@ -21,15 +22,31 @@ void SetActiveSafe(const Handle<Component>& component, bool active) {
     }
 }
 
-std::vector<SceneObject*> GetWholeChild(SceneObject& transform) { return transform.Subtree(); }
+std::vector<SceneObject*> GetWholeChild(SceneObject& transform) {
+    return transform.Subtree();
+}
 
-std::string GetTransformPath(const SceneObject& transform) { return transform.Path(); }
+std::string GetTransformPath(const SceneObject& transform) {
+    return transform.Path();
+}
 
-void SetTransparency(Graphic& image, float value) { image.SetAlpha(value); }
+void SetTransparency(Graphic& image, float value) {
+    image.SetAlpha(value);
+}
 
-float Random(Vec2 bounds) { return kelvario::Random::Range(std::min(bounds.x, bounds.y), std::max(bounds.x, bounds.y)); }
+void DoFade(ParticleEffect& particleSystem, float value, float time) {
+    for (ParticleEffect* effect : particleSystem.Object().GetComponentsInChildren<ParticleEffect>(true)) {
+        Tweens::Fade(Handle<Graphic>(effect), value, time).SetEase(Ease::InOutSine);
+    }
+}
 
-int Random(int first, int second) { return kelvario::Random::Range(std::min(first, second), std::max(first, second)); }
+float Random(Vec2 bounds) {
+    return kelvario::Random::Range(std::min(bounds.x, bounds.y), std::max(bounds.x, bounds.y));
+}
+
+int Random(int first, int second) {
+    return kelvario::Random::Range(std::min(first, second), std::max(first, second));
+}
 
 std::string CalculateFileMd5(const std::string& path) {
     const auto bytes = Files::Read(path);

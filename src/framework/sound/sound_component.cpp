@@ -47,9 +47,9 @@ int SoundComponent::PlaySound(const std::string& soundAssetName, std::string_vie
 }
 
 bool SoundComponent::StopSound(int serialId, float fadeOutSeconds) {
-    return m_SoundsBeingLoaded.erase(serialId) > 0 ||
-           std::ranges::any_of(m_SoundGroups,
-                               [&](const auto& group) { return group->StopSound(serialId, fadeOutSeconds); });
+    return m_SoundsBeingLoaded.erase(serialId) > 0 || std::ranges::any_of(m_SoundGroups, [&](const auto& group) {
+               return group->StopSound(serialId, fadeOutSeconds);
+           });
 }
 
 void SoundComponent::StopAllSounds(float fadeOutSeconds) {

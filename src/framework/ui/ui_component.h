@@ -73,7 +73,7 @@ private:
     void OnTemplateLoaded(int serialId, const std::shared_ptr<const ObjectTemplate>& asset, float duration);
     void OnOpenFailed(int serialId, const OpenUIFormInfo& info, const std::string& errorMessage);
     void ReportNotOpened(int serialId, const OpenUIFormInfo& info, const std::string& errorMessage);
-UIForm& TakeInstance(const OpenUIFormInfo& info, const ObjectTemplate& asset);
+    UIForm& TakeInstance(const OpenUIFormInfo& info, const ObjectTemplate& asset);
     void Open(UIForm& form, int serialId, const OpenUIFormInfo& info, float duration);
     void RecycleClosedForms();
     ObjectPool& InstancePool();

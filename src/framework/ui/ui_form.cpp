@@ -5,13 +5,17 @@
 
 namespace kelvario {
 
-UIFormLogic* UIForm::Logic() const { return m_Logic.Get(); }
+UIFormLogic* UIForm::Logic() const {
+    return m_Logic.Get();
+}
 
 void UIForm::LogHookFailure(const char* hookName, const std::exception& error) const {
     Log::Error("{} of the form '{}' failed: {}", hookName, m_UIFormAssetName, error.what());
 }
 
-UIForm* UIFormLogic::UIForm() const { return Object().GetComponent<kelvario::UIForm>(); }
+UIForm* UIFormLogic::UIForm() const {
+    return Object().GetComponent<kelvario::UIForm>();
+}
 
 void UIFormLogic::SetVisible(bool visible) {
     if (m_Available && m_Visible != visible) {
@@ -30,10 +34,16 @@ void UIFormLogic::OnClose(bool /*isShutdown*/, const std::any& /*userData*/) {
     m_Available = false;
 }
 
-void UIFormLogic::OnPause() { SetVisible(false); }
+void UIFormLogic::OnPause() {
+    SetVisible(false);
+}
 
-void UIFormLogic::OnResume() { SetVisible(true); }
+void UIFormLogic::OnResume() {
+    SetVisible(true);
+}
 
-void UIFormLogic::InternalSetVisible(bool visible) { Object().SetActive(visible); }
+void UIFormLogic::InternalSetVisible(bool visible) {
+    Object().SetActive(visible);
+}
 
 }  // namespace kelvario

@@ -12,13 +12,13 @@ int DownloadComponent::AddDownload(const std::string& downloadPath, const std::s
     const int serialId = ++m_Serial;
     const auto report = [=, this](const HttpReply& reply) {
         Framework::Require<NetworkComponent>().SetReachable(reply.result != HttpResult::ConnectionError);
-EventComponent& events = Framework::Require<EventComponent>();
+        EventComponent& events = Framework::Require<EventComponent>();
         if (reply.IsSuccess()) {
             const std::int64_t length = Files::Size(downloadPath);
             events.Fire(this, DownloadSuccessEventArgs::Create(serialId, downloadPath, downloadUri, length, userData));
         } else {
-            const std::string error = reply.isTimeout ? "Timeout" : reply.error;
-            events.Fire(this, DownloadFailureEventArgs::Create(serialId, downloadPath, downloadUri, error, userData));
+            events.Fire(this,
+                        DownloadFailureEventArgs::Create(serialId, downloadPath, downloadUri, reply.error, userData));
         }
     };
     Http::Send(this, {.url = downloadUri, .timeoutSeconds = m_Timeout, .downloadPath = downloadPath}, report);

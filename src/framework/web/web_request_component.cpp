@@ -11,7 +11,7 @@ int WebRequestComponent::AddWebRequest(const std::string& webRequestUri, std::an
     const int serialId = ++m_Serial;
     Http::Send(this, {.url = webRequestUri, .timeoutSeconds = m_Timeout}, [=, this](const HttpReply& reply) {
         Framework::Require<NetworkComponent>().SetReachable(reply.result != HttpResult::ConnectionError);
-EventComponent& events = Framework::Require<EventComponent>();
+        EventComponent& events = Framework::Require<EventComponent>();
         if (reply.IsSuccess()) {
             events.Fire(this, WebRequestSuccessEventArgs::Create(serialId, webRequestUri, reply.body, userData));
         } else {

@@ -61,7 +61,8 @@ public:
                 apply(loaded);
             }
         };
-        asset.Then({}, onLoaded, [this, address = &target, request](const std::exception&) { Finish(address, request); });
+        asset.Then({}, onLoaded,
+                   [this, address = &target, request](const std::exception&) { Finish(address, request); });
     }
 
     void CancelRequestOf(const Tracked& target) { m_NewestRequests.erase(&target); }

@@ -72,13 +72,17 @@ private:
     void UnloadSceneFailure(const UnloadSceneFailureEventArgs& e) {
         sceneUnloads.Fail(e.SceneAssetName, "Scene " + e.SceneAssetName + " unload Failure");
     }
-    void OnWebRequestSuccess(const WebRequestSuccessEventArgs& e) { webRequests.Fulfil(e.SerialId, e.WebResponseBytes); }
+    void OnWebRequestSuccess(const WebRequestSuccessEventArgs& e) {
+        webRequests.Fulfil(e.SerialId, e.WebResponseBytes);
+    }
     void OnWebRequestFailure(const WebRequestFailureEventArgs& e) { webRequests.Fail(e.SerialId, e.ErrorMessage); }
 
     EventSubscriber m_Subscriber;
 };
 
-Awaiter& TheAwaiter() { return RunState<Awaiter>(); }
+Awaiter& TheAwaiter() {
+    return RunState<Awaiter>();
+}
 
 template <typename T>
 Future<std::shared_ptr<const T>> DownloadAsset(const std::string& url,
@@ -111,9 +115,13 @@ std::shared_ptr<const AudioClip> DecodeAudioClip(const std::string& bytes) {
 
 }  // namespace
 
-void Init() { TheAwaiter(); }
+void Init() {
+    TheAwaiter();
+}
 
-void SetFormOpener(FormOpener opener) { RunState<FormOpener>() = std::move(opener); }
+void SetFormOpener(FormOpener opener) {
+    RunState<FormOpener>() = std::move(opener);
+}
 
 Future<std::shared_ptr<const std::string>> AwaitLoadBinary(const std::string& assetName) {
     const Promise<std::shared_ptr<const std::string>> promise;

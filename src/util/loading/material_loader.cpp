@@ -11,7 +11,9 @@ namespace {
 
 using MaterialPtr = std::shared_ptr<const Material>;
 
-AssetCache<Material>& Cache() { return AssetCache<Material>::Current(); }
+AssetCache<Material>& Cache() {
+    return AssetCache<Material>::Current();
+}
 
 void Apply(const Handle<Graphic>& graphic, const std::string& assetName, bool isCache) {
     if (graphic) {
@@ -22,7 +24,9 @@ void Apply(const Handle<Graphic>& graphic, const std::string& assetName, bool is
 
 }  // namespace
 
-void Preload(std::string_view materialStr) { LoadMaterial(AssetUtility::GetMaterialAsset(materialStr)); }
+void Preload(std::string_view materialStr) {
+    LoadMaterial(AssetUtility::GetMaterialAsset(materialStr));
+}
 
 void SetMaterial(const Handle<Image>& image, std::string_view materialName, bool isCache) {
     Apply(image, AssetUtility::GetMaterialAsset(materialName), isCache);

@@ -9,7 +9,9 @@ namespace {
 
 using SpritePtr = std::shared_ptr<const Sprite>;
 
-AssetCache<Sprite>& Cache() { return AssetCache<Sprite>::Current(); }
+AssetCache<Sprite>& Cache() {
+    return AssetCache<Sprite>::Current();
+}
 
 std::string PicturePath(std::string_view parentPath, std::string_view spriteName) {
     return JoinAssetPath(JoinAssetPath(Sprite_Root_Path, parentPath), spriteName) + ".png";
@@ -45,7 +47,9 @@ void SetSpriteAsync(const Handle<Image>& image, const std::string& spriteStr, bo
     Show(image, LoadSprite(spriteStr), setNative);
 }
 
-Future<SpritePtr> LoadSprite(const std::string& spriteStr) { return Cache().Load(spriteStr, true); }
+Future<SpritePtr> LoadSprite(const std::string& spriteStr) {
+    return Cache().Load(spriteStr, true);
+}
 
 SpritePtr GetSprite(std::string_view parentPath, std::string_view spriteName) {
     return Cache().Find(PicturePath(parentPath, spriteName));

@@ -25,20 +25,28 @@ struct SoundState {
     int lastLoopHandle = 0;
 };
 
-SoundState& State() { return RunState<SoundState>(); }
+SoundState& State() {
+    return RunState<SoundState>();
+}
 
 SoundGroup* FindGroup(std::string_view groupName) {
     const SoundComponent* sound = Framework::GetComponent<SoundComponent>();
     return sound ? sound->GetSoundGroup(groupName) : nullptr;
 }
 
-SettingComponent& Settings() { return Framework::Require<SettingComponent>(); }
+SettingComponent& Settings() {
+    return Framework::Require<SettingComponent>();
+}
 
-std::string MutedKey(std::string_view groupName) { return fmt::format("Setting.{0}Muted", groupName); }
+std::string MutedKey(std::string_view groupName) {
+    return fmt::format("Setting.{0}Muted", groupName);
+}
 
 }  // namespace
 
-void SetSoundTable(SoundTable table) { State().table = std::move(table); }
+void SetSoundTable(SoundTable table) {
+    State().table = std::move(table);
+}
 
 std::optional<int> PlaySound(int soundId) {
     const std::optional<SoundEntry> entry = State().table ? State().table(soundId) : std::nullopt;
@@ -73,7 +81,9 @@ std::optional<int> PlayMusic(EnumSound music) {
     return music == EnumSound{} ? std::nullopt : PlayMusic(static_cast<int>(music));
 }
 
-void StopMusic() { StopSound(std::exchange(State().s_MusicSerialId, std::nullopt)); }
+void StopMusic() {
+    StopSound(std::exchange(State().s_MusicSerialId, std::nullopt));
+}
 
 int PlaySoundsLoop(const std::vector<EnumSound>& sounds, float interval, bool isRandom) {
     if (sounds.empty()) {
@@ -103,9 +113,13 @@ bool IsMuted(std::string_view groupName) {
     return group->Mute();
 }
 
-bool IsSoundMuted() { return IsMuted(SOUND); }
+bool IsSoundMuted() {
+    return IsMuted(SOUND);
+}
 
-bool IsMusicMuted() { return IsMuted(MUSIC); }
+bool IsMusicMuted() {
+    return IsMuted(MUSIC);
+}
 
 void Mute(std::string_view groupName, bool mute) {
     if (SoundGroup* group = FindGroup(groupName)) {
@@ -115,9 +129,13 @@ void Mute(std::string_view groupName, bool mute) {
     }
 }
 
-void SoundMute(bool mute) { Mute(SOUND, mute); }
+void SoundMute(bool mute) {
+    Mute(SOUND, mute);
+}
 
-void MusicMute(bool mute) { Mute(MUSIC, mute); }
+void MusicMute(bool mute) {
+    Mute(MUSIC, mute);
+}
 
 float GetVolume(std::string_view groupName) {
     const SoundGroup* group = FindGroup(groupName);

@@ -48,7 +48,9 @@ void CountDownTimer::CountDown(std::int64_t remainTime) {
     Tick();
 }
 
-void CountDownTimer::Cancel() { Timer::Cancel(_timer); }
+void CountDownTimer::Cancel() {
+    Timer::Cancel(_timer);
+}
 
 void CountDownTimer::ClearListener() {
     OnCountdown.Clear();

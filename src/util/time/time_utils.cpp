@@ -4,8 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/core/numbers.h"
 #include "engine/core/clocks.h"
+#include "engine/core/numbers.h"
 
 namespace kelvario {
 namespace {
@@ -22,7 +22,8 @@ std::int64_t DayNumber(std::int64_t stamp) {
 }
 
 double UtcNow() {
-    return static_cast<double>(WallClock::UnixMilliseconds()) / kMillisecondsPerSecond; }
+    return static_cast<double>(WallClock::UnixMilliseconds()) / kMillisecondsPerSecond;
+}
 
 double LocalNow() {
     return UtcNow() + static_cast<double>(WallClock::LocalOffsetSeconds());
@@ -95,7 +96,8 @@ int GetLocalTimestamp() {
 
 std::int64_t GetTodayRemainSeconds() {
     const double now = LocalNow();
-    return Numbers::ToInt<std::int64_t>(static_cast<double>(Day0(Numbers::ToInt<std::int64_t>(now)) + DayInSeconds) - now);
+    return Numbers::ToInt<std::int64_t>(static_cast<double>(Day0(Numbers::ToInt<std::int64_t>(now)) + DayInSeconds) -
+                                        now);
 }
 
 std::int64_t getNowToMonthEndTimeLimit(const DateTime& from) {

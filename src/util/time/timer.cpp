@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/clocks.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/run_state.h"
-#include "engine/core/clocks.h"
 #include "util/safe_invoke.h"
 
 namespace kelvario {
