@@ -9,6 +9,8 @@ namespace kelvario {
 struct WindowSize {
     int width = 0;
     int height = 0;
+
+    bool operator==(const WindowSize&) const = default;
 };
 
 // A window with a current OpenGL ES 2 context. Failing to open throws std::runtime_error with a message for the player.

@@ -28,13 +28,14 @@ void main() {
     gl_Position = vec4(position, 0.0, 1.0);
 })";
 
+// The min changes no colour. Without it Mesa 22's software rasteriser picks a fast path that garbles vertex colours.
 constexpr const char* kPlainShader = R"(
 precision highp float;
 uniform highp sampler2D picture;
 varying vec2 vUv;
 varying vec4 vColor;
 void main() {
-    gl_FragColor = texture2D(picture, vUv) * vColor;
+    gl_FragColor = texture2D(picture, vUv) * min(vColor, 1.0);
 })";
 
 constexpr const char* kUntintedShader = R"(
@@ -97,18 +98,6 @@ void DescribeAttribute(Attribute attribute, GLint size, GLenum type, std::size_t
                           reinterpret_cast<const void*>(offset));
 }
 
-TextureId NewTexture(int width, int height, GLenum format) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
-    return texture;
-}
-
 // Software rasterisers have fast paths only for textures in the window's own byte order.
 GLenum BestTextureFormat() {
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
@@ -135,7 +124,16 @@ int GlDevice::LargestTextureSide() const {
 }
 
 TextureId GlDevice::CreateTexture(int width, int height) {
-    return NewTexture(width, height, m_TextureFormat);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(m_TextureFormat), width, height, 0, m_TextureFormat,
+                 GL_UNSIGNED_BYTE, nullptr);
+    return texture;
 }
 
 void GlDevice::Upload(TextureId texture, int x, int y, Bitmap pixels) {
@@ -174,23 +172,11 @@ void GlDevice::Draw(const DrawList& list, int surfaceWidth, int surfaceHeight, c
     }
 }
 
-Bitmap GlDevice::DrawToBitmap(const DrawList& list, int width, int height, const PixelRect& viewport) {
-    const TextureId target = NewTexture(width, height, GL_RGBA);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
-    const bool isComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+Bitmap GlDevice::ReadSurface(int width, int height) const {
     Bitmap image(width, height);
-    if (isComplete) {
-        Draw(list, width, height, viewport);
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &framebuffer);
-    DeleteTexture(target);
-    if (!isComplete) {
-        throw std::runtime_error(fmt::format("The graphics driver cannot draw a picture of {}x{}", width, height));
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    for (Pixel& pixel : image.pixels) {
+        pixel.a = UINT8_MAX;
     }
     for (int y = 0; y < height / 2; ++y) {
         std::swap_ranges(&image.At(0, y), &image.At(0, y) + width, &image.At(0, height - 1 - y));

@@ -59,8 +59,7 @@ public:
 
     // Draws into `viewport` of a surface of the given size, and paints the bars around it.
     void Draw(const DrawList& list, int surfaceWidth, int surfaceHeight, const PixelRect& viewport);
-    // Draws off screen and reads the result back.
-    Bitmap DrawToBitmap(const DrawList& list, int width, int height, const PixelRect& viewport);
+    Bitmap ReadSurface(int width, int height) const;
 
 private:
     void Use(const DrawState& state);

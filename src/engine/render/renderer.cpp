@@ -29,11 +29,6 @@ void Renderer::Draw(int surfaceWidth, int surfaceHeight, const PixelRect& viewpo
     m_Device.Draw(m_Batcher.List(), surfaceWidth, surfaceHeight, viewport);
 }
 
-Bitmap Renderer::DrawToBitmap(int width, int height, const PixelRect& viewport) {
-    Prepare(viewport.width, viewport.height);
-    return m_Device.DrawToBitmap(m_Batcher.List(), width, height, viewport);
-}
-
 void Renderer::Prepare(int width, int height) {
     const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
     const Vec2 canvas = Screen::CanvasSize();

@@ -16,7 +16,8 @@ class Renderer {
 public:
     // Draws into `viewport` of the current window, whose size in pixels is given.
     void Draw(int surfaceWidth, int surfaceHeight, const PixelRect& viewport);
-    Bitmap DrawToBitmap(int width, int height, const PixelRect& viewport);
+    // What was just drawn, before it is presented.
+    Bitmap ReadSurface(int width, int height) const { return m_Device.ReadSurface(width, height); }
     // Of the last frame.
     int DrawCalls() const { return static_cast<int>(m_Batcher.List().batches.size()); }
 

@@ -13,18 +13,24 @@
 namespace kelvario::Screenshot {
 namespace {
 
+// An unseen window, so that a screenshot goes through exactly what the player's picture goes through.
 struct Camera {
-    Window window{Window::Kind::Offscreen, WindowSize{1, 1}};
+    explicit Camera(WindowSize size) : window(Window::Kind::Offscreen, size) {}
+
+    Window window;
     Renderer renderer;
 };
 
 }  // namespace
 
 Shot Take() {
-    Renderer& renderer = RunState<Camera>().renderer;
     const WindowSize size{Screen::PixelWidth(), Screen::PixelHeight()};
-    Bitmap image = renderer.DrawToBitmap(size.width, size.height, CanvasArea(size));
-    return {std::move(image), renderer.DrawCalls()};
+    std::optional<Camera>& camera = RunState<std::optional<Camera>>();
+    if (!camera || camera->window.Size() != size) {
+        camera.emplace(size);
+    }
+    camera->renderer.Draw(size.width, size.height, CanvasArea(size));
+    return {camera->renderer.ReadSurface(size.width, size.height), camera->renderer.DrawCalls()};
 }
 
 void Save(const std::string& pngFile) {
