@@ -54,7 +54,7 @@ varying vec2 vUv;
 varying vec2 vMaskUv;
 varying vec4 vColor;
 void main() {
-    gl_FragColor = texture2D(picture, vUv) * vColor * texture2D(mask, vMaskUv).a;
+    gl_FragColor = texture2D(picture, vUv) * min(vColor, 1.0) * texture2D(mask, vMaskUv).a;
 })";
 
 enum Program { kPlain, kUntinted, kMasked };
