@@ -79,6 +79,8 @@ struct Insets {
     float top = 0.0f;
     float right = 0.0f;
     float bottom = 0.0f;
+
+    constexpr bool operator==(const Insets&) const = default;
 };
 
 // A mapping of the plane: where it takes the two axes and the origin.

@@ -93,12 +93,16 @@ Rect Transform::LocalRect() const {
 
 const Affine& Transform::LocalToCanvas() const {
     if (m_IsStale) {
-        const Affine local = Affine::From(LocalPosition() + m_NudgeOffset, m_Rotation, m_Scale * m_NudgeScale);
         const Transform* parent = ParentTransform();
-        m_LocalToCanvas = parent ? parent->LocalToCanvas() * local : local;
+        m_LocalToCanvas = parent ? parent->LocalToCanvas() * LocalToParent() : LocalToParent();
         m_IsStale = false;
     }
     return m_LocalToCanvas;
+}
+
+Affine Transform::LocalToAncestor(const Transform& ancestor) const {
+    const Transform* parent = ParentTransform();
+    return this == &ancestor || !parent ? Affine() : parent->LocalToAncestor(ancestor) * LocalToParent();
 }
 
 Vec2 Transform::WorldToLocal(Vec2 point) const {
@@ -115,6 +119,10 @@ SceneObject& Transform::Self() {
 
 const Transform* Transform::ParentTransform() const {
     return static_cast<const SceneObject&>(*this).Parent();
+}
+
+Affine Transform::LocalToParent() const {
+    return Affine::From(LocalPosition() + m_NudgeOffset, m_Rotation, m_Scale * m_NudgeScale);
 }
 
 Vec2 Transform::AnchorSpan() const {

@@ -62,6 +62,9 @@ public:
     Rect LocalRect() const;
     Rect CanvasBounds() const { return LocalToCanvas().Apply(LocalRect()); }
     const Affine& LocalToCanvas() const;
+
+    // Made step by step and not by way of the canvas, so it holds while a page above pops up from scale 0.
+    Affine LocalToAncestor(const Transform& ancestor) const;
     Vec2 CanvasToLocal(Vec2 point) const { return LocalToCanvas().Inverse().Apply(point); }
     Vec2 WorldToLocal(Vec2 point) const;
     bool ContainsCanvasPoint(Vec2 point) const;
@@ -72,6 +75,7 @@ private:
 
     SceneObject& Self();
     const Transform* ParentTransform() const;
+    Affine LocalToParent() const;
     Vec2 AnchorSpan() const;
     Vec2 AnchorPoint() const;
     void Moved();

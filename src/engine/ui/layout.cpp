@@ -78,6 +78,17 @@ float Layout::FlexibleSize(const SceneObject& object, std::size_t axis) {
     return Ask(object, &LayoutSource::FlexibleSize, axis, 0.0f);
 }
 
+void Layout::Place(SceneObject& child, std::size_t axis, float start, float length) {
+    Vec2 size = child.Size();
+    size[axis] = length;
+    child.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    child.SetSize(size);
+    Vec2 position = child.AnchoredPosition();
+    position[axis] =
+        axis == kHorizontal ? start + length * child.Pivot().x : -start - length * (1.0f - child.Pivot().y);
+    child.SetAnchoredPosition(position);
+}
+
 void LayoutController::MarkDirty() {
     if (IsActiveAndEnabled() && !std::exchange(m_IsDirty, true)) {
         RunState<DirtyLayouts>().controllers.emplace_back(this);
@@ -108,6 +119,7 @@ void LayoutElement::SetPreferredSize(Vec2 size) {
 }
 
 void LayoutElement::Bind(Fields& fields) {
+    fields("minimum", m_Minimum);
     fields("preferred", m_Preferred);
     fields("flexible", m_Flexible);
     fields("ignore", m_IsIgnored);

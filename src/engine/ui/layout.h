@@ -19,6 +19,9 @@ void RebuildPending();
 float PreferredSize(const SceneObject& object, std::size_t axis);
 float FlexibleSize(const SceneObject& object, std::size_t axis);
 
+// Puts a child `start` from its parent's left or top edge, `length` long.
+void Place(SceneObject& child, std::size_t axis, float start, float length);
+
 }  // namespace Layout
 
 // The base of the components that size or place something in a layout pass.
@@ -57,7 +60,7 @@ private:
     bool m_FitsHeight = false;
 };
 
-// Overrules what its object would ask of a layout. Template attributes: preferred, flexible ("x y"; -1 for no opinion),
+// Overrules what its object would ask of a layout. Template attributes: minimum, preferred, flexible ("x y"; -1 for no opinion),
 // ignore (the parent's layout leaves it alone).
 class LayoutElement final : public Component, public LayoutSource {
 public:
@@ -65,12 +68,14 @@ public:
     void SetIgnored(bool ignored);
     void SetPreferredSize(Vec2 size);
 
-    float PreferredSize(std::size_t axis) const override { return m_Preferred[axis]; }
+    float MinSize(std::size_t axis) const { return m_Minimum[axis]; }
+    float PreferredSize(std::size_t axis) const override { return std::max(m_Minimum[axis], m_Preferred[axis]); }
     float FlexibleSize(std::size_t axis) const override { return m_Flexible[axis]; }
     int LayoutPriority() const override { return 1; }
     void Bind(Fields& fields) override;
 
 private:
+    Vec2 m_Minimum{-1.0f, -1.0f};
     Vec2 m_Preferred{-1.0f, -1.0f};
     Vec2 m_Flexible{-1.0f, -1.0f};
     bool m_IsIgnored = false;

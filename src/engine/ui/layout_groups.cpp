@@ -10,21 +10,23 @@ KV_REGISTER_COMPONENT(VerticalLayout);
 KV_REGISTER_COMPONENT(GridLayout);
 
 void LayoutGroup::SetPadding(Insets padding) {
-    m_Padding = padding;
-    MarkDirty();
+    SetProperty(m_Padding, padding);
 }
 
-void LayoutGroup::SetSpacing(float spacing) {
-    m_Spacing = {spacing, spacing};
-    MarkDirty();
+void LayoutGroup::SetSpacing(Vec2 spacing) {
+    SetProperty(m_Spacing, spacing);
+}
+
+void LayoutGroup::SetAlignment(Vec2 alignment) {
+    SetProperty(m_Alignment, alignment);
 }
 
 void LayoutGroup::Bind(Fields& fields) {
     fields("padding", m_Padding);
     fields("spacing", m_Spacing);
-    std::string align = "center";
+    std::string align;
     fields("align", align);
-    if (!ParseAnchorName(align, m_Alignment)) {
+    if (!align.empty() && !ParseAnchorName(align, m_Alignment)) {
         fields.Element().FailOn("align");
     }
 }
@@ -46,21 +48,16 @@ float LayoutGroup::InnerSize(std::size_t axis) const {
     return Object().Size()[axis] - PaddingAlong(axis);
 }
 
+int LayoutGroup::CellsThatFit(float cellLength, std::size_t axis) const {
+    constexpr float kRoundingSlack = 0.001f;
+    const float step = std::max(cellLength + m_Spacing[axis], kRoundingSlack);
+    return std::max(1, Numbers::ToInt((InnerSize(axis) + m_Spacing[axis] + kRoundingSlack) / step));
+}
+
 float LayoutGroup::StartOf(float length, std::size_t axis) const {
     const float spare = InnerSize(axis) - length;
     return axis == kHorizontal ? m_Padding.left + spare * m_Alignment.x
                                : m_Padding.top + spare * (1.0f - m_Alignment.y);
-}
-
-void LayoutGroup::Place(SceneObject& child, std::size_t axis, float start, float length) {
-    Vec2 size = child.Size();
-    size[axis] = length;
-    child.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-    child.SetSize(size);
-    Vec2 position = child.AnchoredPosition();
-    position[axis] =
-        axis == kHorizontal ? start + length * child.Pivot().x : -start - length * (1.0f - child.Pivot().y);
-    child.SetAnchoredPosition(position);
 }
 
 float LineLayout::PreferredSize(std::size_t axis) const {
@@ -88,7 +85,7 @@ void LineLayout::Arrange(std::size_t axis) {
         for (SceneObject* child : members) {
             const float wanted = ShareOf(*child, axis) > 0.0f ? InnerSize(axis) : LengthOf(*child, axis);
             const float length = m_Controls[axis] ? std::min(wanted, InnerSize(axis)) : wanted;
-            Place(*child, axis, StartOf(length, axis), length);
+            Layout::Place(*child, axis, StartOf(length, axis), length);
         }
         return;
     }
@@ -102,7 +99,7 @@ void LineLayout::Arrange(std::size_t axis) {
     for (SceneObject* child : members) {
         const float extra = shares > 0.0f ? spare * ShareOf(*child, axis) / shares : 0.0f;
         const float length = std::max(0.0f, LengthOf(*child, axis) + extra);
-        Place(*child, axis, start, length);
+        Layout::Place(*child, axis, start, length);
         start += length + Spacing()[axis];
     }
 }
@@ -135,16 +132,13 @@ void GridLayout::Arrange(std::size_t axis) {
     int index = 0;
     for (SceneObject* child : Members()) {
         const auto line = static_cast<float>(axis == kHorizontal ? index % columns : index / columns);
-        Place(*child, axis, start + line * (m_Cell[axis] + Spacing()[axis]), m_Cell[axis]);
+        Layout::Place(*child, axis, start + line * (m_Cell[axis] + Spacing()[axis]), m_Cell[axis]);
         ++index;
     }
 }
 
 int GridLayout::Columns() const {
-    constexpr float kRoundingSlack = 0.001f;
-    const float fitting =
-        (InnerSize(kHorizontal) + Spacing().x + kRoundingSlack) / std::max(m_Cell.x + Spacing().x, 1.0f);
-    return m_Columns > 0 ? m_Columns : std::max(1, Numbers::ToInt(fitting));
+    return m_Columns > 0 ? m_Columns : CellsThatFit(m_Cell.x, kHorizontal);
 }
 
 }  // namespace kelvario

@@ -13,7 +13,12 @@ public:
     Insets Padding() const { return m_Padding; }
     void SetPadding(Insets padding);
     Vec2 Spacing() const { return m_Spacing; }
-    void SetSpacing(float spacing);
+    void SetSpacing(Vec2 spacing);
+    void SetSpacing(float spacing) { SetSpacing({spacing, spacing}); }
+
+    // Where spare room leaves the children, as an anchor: (0, 1) is the top left.
+    Vec2 Alignment() const { return m_Alignment; }
+    void SetAlignment(Vec2 alignment);
 
     void Bind(Fields& fields) override;
 
@@ -21,10 +26,17 @@ protected:
     std::vector<SceneObject*> Members() const;
     float PaddingAlong(std::size_t axis) const;
     float InnerSize(std::size_t axis) const;
+    int CellsThatFit(float cellLength, std::size_t axis) const;
 
     // Where a block of this length begins, measured from the left or the top edge.
     float StartOf(float length, std::size_t axis) const;
-    static void Place(SceneObject& child, std::size_t axis, float start, float length);
+
+    template <class T>
+    void SetProperty(T& property, T value) {
+        if (std::exchange(property, value) != value) {
+            MarkDirty();
+        }
+    }
 
 private:
     Insets m_Padding;

@@ -74,11 +74,7 @@ Rect ScrollView::ContentBounds() const {
     if (!m_Content) {
         return {};
     }
-    // Step by step and not by way of the canvas: a page that pops up from scale 0 must not disturb its list.
-    Rect bounds = m_Content->LocalRect();
-    for (const SceneObject* object = m_Content.Get(); object && object != &Viewport(); object = object->Parent()) {
-        bounds = Affine::From(object->LocalPosition(), object->LocalRotation(), object->LocalScale()).Apply(bounds);
-    }
+    Rect bounds = m_Content->LocalToAncestor(Viewport()).Apply(m_Content->LocalRect());
     for (const std::size_t axis : {kHorizontal, kVertical}) {
         const float missing = std::max(0.0f, Viewport().Size()[axis] - bounds.Size()[axis]);
         bounds.min[axis] -= missing * m_Content->Pivot()[axis];
