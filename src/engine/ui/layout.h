@@ -60,8 +60,8 @@ private:
     bool m_FitsHeight = false;
 };
 
-// Overrules what its object would ask of a layout. Template attributes: minimum, preferred, flexible ("x y"; -1 for no opinion),
-// ignore (the parent's layout leaves it alone).
+// Overrules what its object would ask of a layout. Template attributes: minimum, preferred, flexible ("x y"; -1 for no
+// opinion), ignore (the parent's layout leaves it alone).
 class LayoutElement final : public Component, public LayoutSource {
 public:
     bool IsIgnored() const { return m_IsIgnored; }
