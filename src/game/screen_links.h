@@ -22,7 +22,7 @@ public:
         m_Operation = std::move(operation);
     }
 
-    explicit operator bool() const { return m_Operation && !m_Owner.IsGone(); }
+    explicit operator bool() const { return m_Operation && m_Owner.IsAlive(); }
 
     Result operator()(Parameters... parameters) const { return *this ? m_Operation(parameters...) : Result(); }
 

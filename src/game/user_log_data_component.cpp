@@ -68,7 +68,7 @@ template class SavedCounter<std::int64_t>;
 template class SavedCounter<float>;
 template class SavedCounter<double>;
 
-KV_REGISTER_COMPONENT(UserLogDataComponent)
+KV_REGISTER_COMPONENT(UserLogDataComponent);
 
 double UserLogDataComponent::CurrentSubs() const {
     return std::floor(Player().CurrentFansCount());

@@ -4,8 +4,6 @@
 
 namespace kelvario {
 
-class Canvas;
-
 // The object of one UI group: it fills the screen and sorts by the group's depth.
 class FormGroupHelper final : public UIGroupHelperBase {
 public:
@@ -18,7 +16,6 @@ protected:
 
 private:
     int m_Depth = 0;
-    Handle<Canvas> m_CachedCanvas;
 };
 
 }  // namespace kelvario

@@ -2,7 +2,6 @@
 
 #include <any>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/routine.h"
 #include "framework/ui/ui_form.h"

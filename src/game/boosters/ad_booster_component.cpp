@@ -65,7 +65,7 @@ int MinutesRoundedUp(std::int64_t seconds) {
 
 }  // namespace
 
-KV_REGISTER_COMPONENT(AdBoosterComponent)
+KV_REGISTER_COMPONENT(AdBoosterComponent);
 
 std::optional<AdBoosterDoubleIncomeRemoteModel> AdBoosterComponent::IdleModel() {
     return RemoteConfigCache::Instance().Config()->game_config.ad_booster_idle_model;

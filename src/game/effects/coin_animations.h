@@ -11,7 +11,7 @@ class Text;
 // One coin on its way from the middle of the screen to its counter.
 class CoinAnimation : public EffectAnimation {
 protected:
-    void Bind(Binder& binder) override;
+    void Bind(Fields& fields) override;
     void Fly(const CoinPath& path, float startScale, Vec2 target, std::any result);
 
 private:
@@ -33,7 +33,7 @@ protected:
 // The amount, which pops up over the coins and floats away.
 class GetMoneyTxtAnimation final : public EffectAnimation {
 protected:
-    void Bind(Binder& binder) override;
+    void Bind(Fields& fields) override;
     void PlayAnimation(const std::any& userData) override;
 
 private:

@@ -12,7 +12,7 @@ class ParticleEffect;
 // The star that an upgrade earns. Completes with the EventAnimModel it was given, if it was given one.
 class GetStarAnimation final : public EffectAnimation {
 protected:
-    void Bind(Binder& binder) override;
+    void Bind(Fields& fields) override;
     void PlayAnimation(const std::any& userData) override;
     void Clean() override;
 
@@ -26,7 +26,7 @@ private:
 // A milestone's reward, which swoops into the event's safe.
 class EventRewardFlyAnimation final : public EffectAnimation {
 protected:
-    void Bind(Binder& binder) override;
+    void Bind(Fields& fields) override;
     void PlayAnimation(const std::any& userData) override;
 
 private:
@@ -46,7 +46,7 @@ private:
 // A tool's icon, which hops onto its running timer. Completes with its own serial id, an int.
 class BTAFlyAnimation final : public EffectAnimation {
 protected:
-    void Bind(Binder& binder) override;
+    void Bind(Fields& fields) override;
     void PlayAnimation(const std::any& userData) override;
 
 private:
@@ -56,7 +56,7 @@ private:
 // Plays the particles of its template for a while.
 class ParticleAnimation final : public EffectAnimation {
 protected:
-    void Bind(Binder& binder) override;
+    void Bind(Fields& fields) override;
     void PlayAnimation(const std::any& userData) override;
 
 private:

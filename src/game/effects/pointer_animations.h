@@ -30,7 +30,7 @@ public:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
 protected:
-    void Bind(Binder& binder) override;
+    void Bind(Fields& fields) override;
     void PlayAnimation(const std::any& userData) override;
     void Clean() override;
 

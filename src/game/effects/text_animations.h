@@ -15,7 +15,7 @@ class UiFlip;
 // A line that pops up, rises and fades.
 class ShowTipAnimation final : public EffectAnimation {
 protected:
-    void Bind(Binder& binder) override;
+    void Bind(Fields& fields) override;
     void PlayAnimation(const std::any& userData) override;
     void Clean() override;
 
@@ -30,7 +30,7 @@ private:
 // A speech bubble.
 class BubbleAnimation final : public EffectAnimation {
 protected:
-    void Bind(Binder& binder) override;
+    void Bind(Fields& fields) override;
     void PlayAnimation(const std::any& userData) override;
     void Clean() override;
 
@@ -41,7 +41,7 @@ private:
 // A banner that drops from behind the top bar and goes back up.
 class DropDownAnimation final : public EffectAnimation {
 protected:
-    void Bind(Binder& binder) override;
+    void Bind(Fields& fields) override;
     void PlayAnimation(const std::any& userData) override;
     void Clean() override;
 
@@ -52,7 +52,7 @@ private:
 // A viewer's reaction: a bubble of one to three emojis that sways upwards.
 class PopEmojiAnimation final : public EffectAnimation {
 protected:
-    void Bind(Binder& binder) override;
+    void Bind(Fields& fields) override;
     void PlayAnimation(const std::any& userData) override;
     void Clean() override;
 

@@ -58,6 +58,9 @@ public:
 protected:
     void SubscribeTaskEvent() override;
     void ShowTarget() const override;
+
+private:
+    static constexpr bool kIsIdle = Booster == EnumAdBooster::DoubleIdleIncome;
 };
 
 using TaskWatchIdleAd = WatchBoosterAdTask<EnumAdBooster::DoubleIdleIncome>;

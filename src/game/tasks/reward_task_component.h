@@ -50,6 +50,7 @@ public:
 private:
     void RestoreTask(const std::string& uniqueId);
     void FillUp();
+    TaskPtr Replace(int claimedTaskId);
     TaskPool PoolWithoutLiveTasks() const;
     TaskPtr TryCreateTutorialTask();
     TaskPtr CreateAndAddTask(TaskPool& pool);

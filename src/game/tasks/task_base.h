@@ -118,6 +118,7 @@ protected:
     static int ReadInt(std::string_view text);
     static double ReadDouble(std::string_view text);
     static std::string WholeText(double number);
+    static std::string AmountText(double number);
 
     double _progress = 0;
     double _target = 0;
