@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 
 namespace kelvario {
 
@@ -76,5 +77,8 @@ struct ScreenLinks {
 };
 
 ScreenLinks& Screens();
+
+// Where an anchor is; the middle of the screen while its screen has not provided it.
+Vec2 WorldPositionOf(const Handle<SceneObject>& anchor);
 
 }  // namespace kelvario

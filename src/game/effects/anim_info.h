@@ -62,7 +62,7 @@ struct CommonRewardFlyModel {
 };
 
 struct BTAFlyModel {
-    std::shared_ptr<Sprite> sprite{};
+    std::shared_ptr<const Sprite> sprite{};
     Vec2 endPos{};
     std::any UserData{};
 };

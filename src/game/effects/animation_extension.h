@@ -22,10 +22,10 @@ int CreateBatteryGuideAnimation(const Handle<SceneObject>& target, int layer);
 int CreateArrowGuideAnimation(const Handle<SceneObject>& tsf, float rotation, float offSet, int layer);
 
 int PlayGetStarAnim(GetStarAnimInfo info, std::function<void()> onStart, int layer = EffectLayer::kForms);
-int PlayEventRewardFlyAnim(Vec2 startPos, Vec2 endPos, std::shared_ptr<Sprite> sprite, std::function<void()> onStart,
+int PlayEventRewardFlyAnim(Vec2 startPos, Vec2 endPos, std::shared_ptr<const Sprite> sprite, std::function<void()> onStart,
                            int layer);
 int PlayCommonRewardFlyAnim(int id, const Handle<SceneObject>& tsf, Vec2 endPos, int layer);
-int PlayBTAFlyAnim(std::shared_ptr<Sprite> sprite, Vec2 endPos, int layer);
+int PlayBTAFlyAnim(std::shared_ptr<const Sprite> sprite, Vec2 endPos, int layer);
 
 // A burst of coins from the middle of the screen to their counter, with the amount above it. Levels 2 to 5 throw more
 // coins. It is only for show: the caller credits the amount.

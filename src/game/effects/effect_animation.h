@@ -2,11 +2,12 @@
 
 #include <any>
 
+#include "engine/tween/tweens.h"
 #include "framework/animation/animation_base.h"
 
 namespace kelvario {
 
-// What the game's effects share: reading their payload, and complaining when there is none.
+// What the game's effects share: reading their payload, and playing one sequence of tweens to its end.
 class EffectAnimation : public AnimationBase {
 protected:
     // Null, with an error in the log, unless the user data is a Payload.
@@ -30,6 +31,12 @@ protected:
     }
 
     static void LogMissingPayload();
+
+    // The easing of every step that names no other.
+    static Tween Smooth(const Tween& tween) { return tween.SetEase(Ease::InOutSine); }
+
+    // The effect ends when the sequence does.
+    void CompleteAfter(const Sequence& sequence, std::any result = {});
 };
 
 }  // namespace kelvario

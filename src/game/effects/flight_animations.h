@@ -31,6 +31,7 @@ protected:
 
 private:
     Handle<Image> _imgReward;
+    Curve _curve;
 };
 
 // Carries an object of the caller's to a button of the main screen, and destroys it there.

@@ -22,7 +22,7 @@ protected:
 private:
     struct Style;
 
-    void Show(const std::string& tip, Vec2 position, int fontSize, const Style& style);
+    void Show(const TipAnimInfo& tip, const Style& style);
 
     Handle<Text> textTip;
 };
@@ -36,6 +36,7 @@ protected:
 
 private:
     Handle<Text> textBubble;
+    Handle<Image> imgBubble;
 };
 
 // A banner that drops from behind the top bar and goes back up.
