@@ -197,10 +197,8 @@ void ParticleAnimation::PlayAnimation(const std::any&) {
         OnComplete();
         return;
     }
-    // Particles do not run on a hidden object.
-    Object().SetActive(true);
     particles->Play();
-    Timer::DelayAction(existTime, [this] { OnComplete(); }, {}, useRealTime, this);
+    Timer::DelayAction(existTime, [this] { OnComplete(); }, {}, useRealTime, ThisPlay());
 }
 
 }  // namespace kelvario

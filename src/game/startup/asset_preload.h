@@ -2,13 +2,13 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/handle.h"
 
 namespace kelvario {
 
 class IBackgroundSwitcher;
-class ObjectTemplate;
 
 // Loads, once, what the first screen needs at once, and counts the loads. One that fails counts as done: a missing
 // picture must not keep the player on the loading view.
@@ -23,6 +23,7 @@ public:
 private:
     // Counts a load, and answers the action that counts it as done.
     std::function<void()> BeginLoad();
+    void PreloadTemplate(std::string_view name);
     void PreloadStudio(int mapId);
     void PreloadProp(int mapId, const IBackgroundSwitcher& prop);
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <any>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "framework/config/config_component.h"
 #include "framework/procedure/procedure_base.h"
@@ -11,6 +14,11 @@
 
 // The game's start: splash, resources, preload, and then the main procedure for the rest of the run.
 namespace kelvario {
+
+class DataBase;
+
+// Ends the game with a message and a failure code. For what it cannot start without.
+void AbortStart(std::string_view reason);
 
 // Picks the player's set of tables, and the way on by where the resources come from.
 class ProcedureSplash final : public ProcedureBase {
@@ -49,23 +57,27 @@ private:
     bool IsMine(const std::any& userData) const;
     bool HasLoadedConfigAndTables() const;
     void Continue();
-    void Abort(const std::string& reason);
 
     EventSubscriber m_Events;
+    std::vector<const DataBase*> _datas;
     std::map<std::string, bool> m_LoadedFlag;
     std::unique_ptr<AssetPreload> _assetPreload;
     bool _isGameSdkInitComplete = false;
-    bool m_HasAborted = false;
 };
 
 // Play.
 class ProcedureMain final : public ProcedureBase {
 public:
+    static constexpr std::string_view kIntroTemplate = "Video1/FirstEnterVideo";
+
     // Starts the boosters, the music and the income. On the very first start the intro calls it when it ends.
     static void OnShowMainView();
 
 protected:
     void OnEnter() override;
+
+private:
+    void OpenMainView(std::any userData);
 };
 
 }  // namespace kelvario

@@ -1,6 +1,6 @@
 #include "game/tasks/task_base.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>
@@ -209,8 +209,7 @@ std::string TaskBase::WholeText(double number) {
 }
 
 std::string TaskBase::AmountText(double number) {
-    // The 15 significant digits that the save keeps of every double.
-    return fmt::format("{:.15G}", number);
+    return Numbers::General(number);
 }
 
 }  // namespace kelvario
