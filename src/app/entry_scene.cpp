@@ -3,6 +3,7 @@
 #include "data/modules/data_modules.h"
 #include "data/modules/data_sound.h"
 #include "data/player/user_game_data_component.h"
+#include "engine/core/assets.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"

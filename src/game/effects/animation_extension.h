@@ -22,8 +22,8 @@ int CreateBatteryGuideAnimation(const Handle<SceneObject>& target, int layer);
 int CreateArrowGuideAnimation(const Handle<SceneObject>& tsf, float rotation, float offSet, int layer);
 
 int PlayGetStarAnim(GetStarAnimInfo info, std::function<void()> onStart, int layer = EffectLayer::kForms);
-int PlayEventRewardFlyAnim(Vec2 startPos, Vec2 endPos, std::shared_ptr<const Sprite> sprite, std::function<void()> onStart,
-                           int layer);
+int PlayEventRewardFlyAnim(Vec2 startPos, Vec2 endPos, std::shared_ptr<const Sprite> sprite,
+                           std::function<void()> onStart, int layer);
 int PlayCommonRewardFlyAnim(int id, const Handle<SceneObject>& tsf, Vec2 endPos, int layer);
 int PlayBTAFlyAnim(std::shared_ptr<const Sprite> sprite, Vec2 endPos, int layer);
 

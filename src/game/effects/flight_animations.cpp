@@ -198,7 +198,8 @@ void ParticleAnimation::PlayAnimation(const std::any&) {
         return;
     }
     particles->Play();
-    Timer::DelayAction(existTime, [this] { OnComplete(); }, {}, useRealTime, ThisPlay());
+    Timer::DelayAction(
+        existTime, [this] { OnComplete(); }, {}, useRealTime, ThisPlay());
 }
 
 }  // namespace kelvario

@@ -24,14 +24,10 @@ std::shared_ptr<IGuideItem> Make() {
 }
 
 constexpr GuideClass kGuideClasses[] = {
-    {"Guide.BatteryGuide", Make<BatteryGuide>},
-    {"Guide.ChestGuide", Make<ChestGuide>},
-    {"Guide.DonationGuide", Make<DonationGuide>},
-    {"Guide.EventFirstGuide", Make<EventFirstGuide>},
-    {"Guide.GiftGuide", Make<GiftGuide>},
-    {"Guide.HoldGuide", Make<HoldGuide>},
-    {"Guide.MapGuide", Make<MapGuide>},
-    {"Guide.SpaceGuide", Make<SpaceGuide>},
+    {"Guide.BatteryGuide", Make<BatteryGuide>},   {"Guide.ChestGuide", Make<ChestGuide>},
+    {"Guide.DonationGuide", Make<DonationGuide>}, {"Guide.EventFirstGuide", Make<EventFirstGuide>},
+    {"Guide.GiftGuide", Make<GiftGuide>},         {"Guide.HoldGuide", Make<HoldGuide>},
+    {"Guide.MapGuide", Make<MapGuide>},           {"Guide.SpaceGuide", Make<SpaceGuide>},
     {"Guide.UpgradeGuide", Make<UpgradeGuide>},
 };
 

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "data/player/user_game_data_component.h"
+#include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/scene/object_template.h"
 #include "events/activity_controller.h"

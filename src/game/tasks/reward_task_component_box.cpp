@@ -1,5 +1,7 @@
 // The task box of the RewardTaskComponent.
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "data/constant.h"

@@ -1,5 +1,7 @@
 #include "game/tasks/target_tasks.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
