@@ -12,15 +12,15 @@ Animator::Animator() = default;
 Animator::~Animator() = default;
 
 void Animator::Bind(Fields& fields) {
-    std::shared_ptr<const ClipSet> shared;
+    std::vector<std::shared_ptr<const ClipSet>> shared;
     std::string spriteFolder;
     fields("clips", shared);
     fields("sprites", spriteFolder);
     fields("play", m_FirstState);
     fields("speed", m_Speed);
     fields("real-time", m_UsesRealTime);
-    if (shared) {
-        m_Clips = *shared;
+    for (const auto& clips : shared) {
+        m_Clips.Add(*clips);
     }
     m_Clips.Read(fields.Element());
     CheckState(m_FirstState, fields);

@@ -127,13 +127,22 @@ std::shared_ptr<const ClipSet> ClipSet::Load(const std::string& path) {
     return clips;
 }
 
+void ClipSet::Add(const ClipSet& other) {
+    for (const auto& clip : other.m_Clips) {
+        Add(clip);
+    }
+}
+
+void ClipSet::Add(std::shared_ptr<const Clip> clip) {
+    std::erase_if(m_Clips, [&](const auto& earlier) { return earlier->name == clip->name; });
+    m_Clips.push_back(std::move(clip));
+}
+
 void ClipSet::Read(const Markup& parent) {
     const auto spriteFolder = parent.Get<std::string>("sprites", "");
     for (const Markup& element : parent.children) {
         if (element.name == "Clip") {
-            auto clip = std::make_shared<const Clip>(ReadClip(element, spriteFolder));
-            std::erase_if(m_Clips, [&](const auto& earlier) { return earlier->name == clip->name; });
-            m_Clips.push_back(std::move(clip));
+            Add(std::make_shared<const Clip>(ReadClip(element, spriteFolder)));
         }
     }
 }

@@ -77,6 +77,8 @@ public:
 
     static std::shared_ptr<const ClipSet> Load(const std::string& path);
 
+    // A clip replaces an earlier one of the same name.
+    void Add(const ClipSet& other);
     // Adds the <Clip> children of `parent`, whose sprites lie in the folder that its attribute "sprites" names.
     void Read(const Markup& parent);
 
@@ -85,6 +87,7 @@ public:
     const Clip* Find(std::string_view name) const;
 
 private:
+    void Add(std::shared_ptr<const Clip> clip);
     Clip ReadClip(const Markup& element, std::string_view spriteFolder) const;
 
     std::vector<std::shared_ptr<const Clip>> m_Clips;

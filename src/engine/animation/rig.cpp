@@ -39,8 +39,8 @@ Rig::Rig(const Markup& element) : m_Fade(element.Get("fade", kUsualFade)) {
             child.Fail(fmt::format("a rig cannot hold <{}>", child.name));
         }
     }
-    if (element.Has("clips")) {
-        m_Clips = *Assets::LoadNamed<ClipSet>(element.Get("clips"));
+    for (const std::string& name : element.Get("clips", std::vector<std::string>{})) {
+        m_Clips.Add(*Assets::LoadNamed<ClipSet>(name));
     }
     m_Clips.Read(element);
     for (const auto& clip : m_Clips.All()) {

@@ -1,5 +1,6 @@
 #include "engine/ui/keyboard.h"
 
+#include "engine/core/run_state.h"
 #include "engine/ui/text_field.h"
 
 namespace kelvario::Keyboard {
@@ -14,9 +15,14 @@ void Type(std::string_view utf8) {
     }
 }
 
+Signal<Key>& OnSpareKey() {
+    return RunState<Signal<Key>>();
+}
+
 void Press(Key key) {
     TextField* field = TextField::Edited();
     if (!field) {
+        OnSpareKey().Emit(key);
         return;
     }
     switch (key) {

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/core/signal.h"
+
 // Typing, which goes to the text field that was tapped last. The window and the play driver feed it between frames.
 namespace kelvario::Keyboard {
 
@@ -11,5 +13,8 @@ enum class Key { Backspace, Enter, Escape };
 bool IsWanted();
 void Type(std::string_view utf8);
 void Press(Key key);
+
+// The keys that are pressed while no text field is being edited.
+Signal<Key>& OnSpareKey();
 
 }  // namespace kelvario::Keyboard
