@@ -1,6 +1,7 @@
 #include "ui/main/studio/background_skin.h"
 
 #include "engine/core/clocks.h"
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/scene/fields.h"
 #include "framework/event/event_component.h"
