@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "content_build.h"
+#include "engine/animation/rig.h"
 #include "engine/core/files.h"
 #include "engine/core/markup.h"
 #include "engine/engine.h"
@@ -33,6 +34,8 @@ struct Check {
 constexpr Check kChecks[] = {
     {Material::kExtension, CheckLoads<Material>},
     {"TextSettings.xml", CheckLoads<TextSettings>},
+    {ClipSet::kExtension, CheckLoads<ClipSet>},
+    {Rig::kExtension, CheckLoads<Rig>},
     {ObjectTemplate::kExtension, CheckTemplate},
 };
 

@@ -234,7 +234,12 @@ void AddSheet(ContentBuild& build, const SheetSource& sheet) {
         inputs += source.text;
     }
     const std::string output = sheet.path.substr(0, sheet.path.rfind('.')) + std::string(SpritePack::kExtension);
-    build.AddJob(output, inputs, [sources = std::move(sources)] { return CompileSheet(sources); });
+    build.AddJob(output, inputs, [sources = std::move(sources), makeSvg = sheet.makeSvg]() mutable {
+        if (makeSvg) {
+            sources.front().text = makeSvg();
+        }
+        return CompileSheet(sources);
+    });
 }
 
 void ListSpritePacks(ContentBuild& build) {

@@ -13,6 +13,7 @@ using Step = void (*)(ContentBuild&);
 constexpr std::array kSteps = std::to_array<Step>({
     CopyTextAssets,
     CompileSheets,
+    CompileStudios,
     CompileScores,
 });
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace kelvario {
@@ -13,6 +14,9 @@ void CopyTextAssets(ContentBuild& build);
 
 // Rasterises every SVG sheet under Res.
 void CompileSheets(ContentBuild& build);
+
+// Derives the sprites, icons, pictures, rig and scene of every map from its folder under Maps.
+void CompileStudios(ContentBuild& build);
 
 // Synthesises every score under Res/Sounds.
 void CompileScores(ContentBuild& build);
@@ -34,6 +38,8 @@ struct SheetSource {
     // The source file to name in errors. The `_*.svg` files in its folder and above are available to the sheet, as are
     // those of `path`.
     std::string origin;
+    // For a text that is slow to put together: gives it, on a worker thread. `svg` then holds all that it depends on.
+    std::function<std::string()> makeSvg = nullptr;
 };
 
 void AddSheet(ContentBuild& build, const SheetSource& sheet);

@@ -1,10 +1,11 @@
-#include "blogger.h"
+#include "content/maps/blogger.h"
 
 #include <fmt/core.h>
 
 #include <array>
 
-#include "../content_build.h"
+#include "content/content_build.h"
+#include "engine/core/strings.h"
 
 namespace kelvario {
 namespace {
@@ -32,7 +33,7 @@ std::string Wear(std::string_view piece, std::string_view color) {
 
 std::string Prefixed(std::string svg) {
     for (const std::string_view mention : {" id=\"", "href=\"#", "url(#"}) {
-        svg = ReplaceAll(std::move(svg), mention, fmt::format("{}{}", mention, kIdPrefix));
+        svg = Strings::ReplaceAll(svg, mention, fmt::format("{}{}", mention, kIdPrefix));
     }
     return svg;
 }
@@ -150,7 +151,7 @@ std::string Blogger::Rig(std::string_view spriteFolder) const {
             skins += Skin(resource, stage, spriteFolder);
         }
     }
-    return ReplaceAll(m_Rig, "</Rig>", skins + "</Rig>");
+    return Strings::ReplaceAll(m_Rig, "</Rig>", skins + "</Rig>");
 }
 
 std::string Blogger::Definitions() const {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "drawing.h"
+#include "content/maps/drawing.h"
 
 namespace kelvario {
 

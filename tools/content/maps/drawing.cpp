@@ -1,4 +1,4 @@
-#include "drawing.h"
+#include "content/maps/drawing.h"
 
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "../content_build.h"
+#include "content/content_build.h"
 
 namespace kelvario {
 
@@ -20,25 +20,21 @@ std::string Box::ViewBox() const {
     return fmt::format("{} {} {} {}", left, top, Width(), Height());
 }
 
-Drawing::Drawing(const ContentBuild& build, std::string path) : m_Path(std::move(path)), m_Text(build.Read(m_Path)) {
-    const pugi::xml_parse_result result = m_Document.load_buffer(m_Text.data(), m_Text.size());
-    if (!result) {
-        FailAt(result.offset, result.description());
-    }
-    if (!m_Document.child("svg").first_child()) {
-        FailAt(0, "expected an <svg> element with something in it");
+Drawing::Drawing(const ContentBuild& build, std::string path) : m_Path(std::move(path)), m_Text(build.Read(m_Path)), m_Source({m_Path, m_Text}, "svg") {
+    if (!m_Source.Root().first_child()) {
+        Fail(m_Source.Root(), "nothing is drawn here");
     }
 }
 
 std::string Drawing::Contents() const {
-    const auto root = static_cast<std::size_t>(m_Document.child("svg").offset_debug());
+    const auto root = static_cast<std::size_t>(m_Source.Root().offset_debug());
     const std::size_t start = m_Text.find('>', root) + 1;
     return m_Text.substr(start, m_Text.rfind("</svg") - start);
 }
 
 std::vector<std::string> Drawing::GroupIds() const {
     std::vector<std::string> ids;
-    for (const pugi::xml_node group : m_Document.child("svg").children()) {
+    for (const pugi::xml_node group : m_Source.Root().children()) {
         if (const pugi::xml_attribute id = group.attribute("id")) {
             ids.emplace_back(id.value());
         }
@@ -47,23 +43,14 @@ std::vector<std::string> Drawing::GroupIds() const {
 }
 
 pugi::xml_node Drawing::Find(const std::string& id) const {
-    return m_Document.child("svg").find_child_by_attribute("id", id.c_str());
+    return m_Source.Root().find_child_by_attribute("id", id.c_str());
 }
 
 pugi::xml_node Drawing::Group(const std::string& id) const {
     if (!Has(id)) {
-        FailAt(0, fmt::format("no top-level group has the id \"{}\"", id));
+        Fail(m_Source.Root(), fmt::format("no top-level group has the id \"{}\"", id));
     }
     return Find(id);
-}
-
-void Drawing::Fail(pugi::xml_node node, std::string_view message) const {
-    FailAt(node.offset_debug(), message);
-}
-
-void Drawing::FailAt(std::ptrdiff_t offset, std::string_view message) const {
-    const auto end = m_Text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(m_Text));
-    throw ContentError(m_Path, 1 + static_cast<int>(std::count(m_Text.begin(), end, '\n')), message);
 }
 
 std::map<std::string, Box> Drawing::Measure(std::string_view definitions) const {
@@ -73,7 +60,7 @@ std::map<std::string, Box> Drawing::Measure(std::string_view definitions) const 
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr), &g_object_unref);
     if (!handle) {
-        FailAt(0, "this is not valid SVG");
+        Fail(m_Source.Root(), "this is not valid SVG");
     }
     const RsvgRectangle viewport{0, 0, static_cast<double>(kStudioBox.Width()),
                                  static_cast<double>(kStudioBox.Height())};
@@ -123,12 +110,5 @@ std::string FittedSymbol(std::string_view spriteName, int width, int height, con
 }
 
 }  // namespace Svg
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
 
 }  // namespace kelvario

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <map>
-#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "content/xml_source.h"
 
 namespace kelvario {
 
@@ -38,20 +39,20 @@ public:
 
     std::vector<std::string> GroupIds() const;
     bool Has(const std::string& id) const { return static_cast<bool>(Find(id)); }
+    std::vector<float> Numbers(pugi::xml_node node, const char* name) const { return m_Source.Numbers(node, name); }
     // The top-level group with this id; a fault in the content when there is none.
     pugi::xml_node Group(const std::string& id) const;
-    [[noreturn]] void Fail(pugi::xml_node node, std::string_view message) const;
+    [[noreturn]] void Fail(pugi::xml_node node, std::string_view message) const { m_Source.Fail(node, message); }
 
     // Where each top-level group paints. `definitions` is what the file uses from other files. Slow: call it in a job.
     std::map<std::string, Box> Measure(std::string_view definitions) const;
 
 private:
     pugi::xml_node Find(const std::string& id) const;
-    [[noreturn]] void FailAt(std::ptrdiff_t offset, std::string_view message) const;
 
     std::string m_Path;
     std::string m_Text;
-    pugi::xml_document m_Document;
+    XmlSource m_Source;
 };
 
 // Bits of SVG text that the generated sheets are made of.
@@ -68,7 +69,5 @@ std::string Symbol(std::string_view spriteName, const Box& box, std::string_view
 std::string FittedSymbol(std::string_view spriteName, int width, int height, const Box& box, std::string_view contents);
 
 }  // namespace Svg
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 
 }  // namespace kelvario
