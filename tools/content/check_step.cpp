@@ -32,10 +32,8 @@ struct Check {
 };
 
 constexpr Check kChecks[] = {
-    {Material::kExtension, CheckLoads<Material>},
-    {"TextSettings.xml", CheckLoads<TextSettings>},
-    {ClipSet::kExtension, CheckLoads<ClipSet>},
-    {Rig::kExtension, CheckLoads<Rig>},
+    {Material::kExtension, CheckLoads<Material>}, {"TextSettings.xml", CheckLoads<TextSettings>},
+    {ClipSet::kExtension, CheckLoads<ClipSet>},   {Rig::kExtension, CheckLoads<Rig>},
     {ObjectTemplate::kExtension, CheckTemplate},
 };
 

@@ -20,7 +20,8 @@ std::string Box::ViewBox() const {
     return fmt::format("{} {} {} {}", left, top, Width(), Height());
 }
 
-Drawing::Drawing(const ContentBuild& build, std::string path) : m_Path(std::move(path)), m_Text(build.Read(m_Path)), m_Source({m_Path, m_Text}, "svg") {
+Drawing::Drawing(const ContentBuild& build, std::string path)
+    : m_Path(std::move(path)), m_Text(build.Read(m_Path)), m_Source({m_Path, m_Text}, "svg") {
     if (!m_Source.Root().first_child()) {
         Fail(m_Source.Root(), "nothing is drawn here");
     }

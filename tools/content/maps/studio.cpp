@@ -28,7 +28,8 @@ void AddStudio(ContentBuild& build, const std::shared_ptr<const Studio>& studio)
     build.AddJob(folder + "/MapBg.template", studio->Fingerprint(), [studio] { return SceneTemplate(*studio); });
 
     const Blogger& blogger = studio->GetBlogger();
-    AddSheet(build, {folder + "/Role/clothes.svg", blogger.ClothesSheet(), SourceFolder(studio->Map()) + "/outfit.svg"});
+    AddSheet(build,
+             {folder + "/Role/clothes.svg", blogger.ClothesSheet(), SourceFolder(studio->Map()) + "/outfit.svg"});
     build.Write(folder + "/Role/Blogger.rig", blogger.Rig(fmt::format("/{}/Role", folder)));
 }
 

@@ -53,7 +53,8 @@ private:
             return {};
         }
         const Box box = m_Studio.BoxOf(std::string(Studio::kBelt));
-        const Vec2 middle = Vec2{static_cast<float>(box.left + box.right), static_cast<float>(box.top + box.bottom)} / 2;
+        const Vec2 middle =
+            Vec2{static_cast<float>(box.left + box.right), static_cast<float>(box.top + box.bottom)} / 2;
         return fmt::format(R"(<Piece from="Studio/Belt" at="{}" item="{}" sprite="/{}/{}"/>)",
                            Pair(OnCanvas(middle) - m_Foot), m_Item.id, m_Studio.Folder(), Studio::kBelt);
     }
@@ -125,8 +126,8 @@ private:
         const auto piece = m_Studio.MovingPieceOf(m_Item, stage);
         std::string tracks = fmt::format(R"(<Track target="Body" sprite="{}"/>)", Sprite(stage));
         if (piece) {
-            tracks += fmt::format(R"(<Track target="Move" sprite="{}_Move" pivot="{}"/>)", Sprite(stage),
-                                  Pair(piece->pivot));
+            tracks +=
+                fmt::format(R"(<Track target="Move" sprite="{}_Move" pivot="{}"/>)", Sprite(stage), Pair(piece->pivot));
         }
         return fmt::format(R"(
           <Clip name="{0}" with="breathe {1}">{2}</Clip>

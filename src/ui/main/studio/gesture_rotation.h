@@ -8,7 +8,8 @@
 namespace kelvario {
 
 // Chooses what the blogger does next: gestures and pauses in turn, at random, and no gesture again too soon. The names
-// of her clips say what each is: "ds" or "ss" for the set, then "dj" for a pause, "pt" for a gesture, "ts" for a special.
+// of her clips say what each is: "ds" or "ss" for the set, then "dj" for a pause, "pt" for a gesture, "ts" for a
+// special.
 class GestureRotation {
 public:
     GestureRotation() = default;

@@ -1,11 +1,11 @@
 #include "ui/main/studio/upgrade_look.h"
 
-#include "data/data_enums.h"
 #include "data/modules/data_upgrade_item.h"
 #include "data/player/user_game_data_component.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/tween/tweens.h"
+#include "util/sound/enum_sound.h"
 #include "util/sound/sound_extension.h"
 
 namespace kelvario {
