@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/platform/json_fwd.h"
 #include "play/driver.h"
 #include "play/temporary_folder.h"
 
@@ -20,6 +22,17 @@ protected:
     // Launches as a new player would; no frame has run yet. Change m_Options before.
     Driver& Launch();
 
+    // Launches as a player who has seen the intro, and runs until the main view is open.
+    Driver& Boot();
+
+    // Closes the window, lets that many seconds pass, and runs until the main view is open again.
+    void Reboot(double secondsLater = 0);
+
+    // The parameters of every event of that name that has reached the logger, from analytics.jsonl.
+    std::vector<Json> TrackedEvents(std::string_view eventName) const;
+    // The names of all those events, in order.
+    std::vector<std::string> TrackedNames() const;
+
     // Runs script lines, such as "tap Shop\nuntil ShopView".
     void Play(const std::string& script);
 
@@ -30,6 +43,8 @@ protected:
     LaunchOptions m_Options{.dataDir = m_DataFolder.Path(), .now = kStartTime};
 
 private:
+    std::vector<Json> LoggerEntries() const;
+
     std::optional<Driver> m_Driver;
 };
 
