@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/entry_scene.h"
+#include "app/service_wiring.h"
 #include "engine/core/assets.h"
 #include "engine/core/clocks.h"
 #include "engine/core/files.h"
@@ -23,8 +24,12 @@ void OpenDataFolder(const std::string& path) {
 
 }  // namespace
 
+std::string ContentFolder() {
+    return Files::FolderOf(Files::ProgramFolder()) + "/share/kelvario/content";
+}
+
 void MountContent() {
-    const std::string folder = Files::FolderOf(Files::ProgramFolder()) + "/share/kelvario/content";
+    const std::string folder = ContentFolder();
     Assets::SetRoot("Assets/Kelvario/");
     Assets::Mount(folder);
     if (!Assets::Locate(Assets::Root() + "Configs/LaunchSettings.txt")) {
@@ -43,6 +48,7 @@ Application::Application(const LaunchOptions& options) {
     }
     MountContent();
     OpenDataFolder(options.dataDir);
+    ConnectServices(options);
     BuildEntryScene();
 }
 

@@ -5,7 +5,9 @@
 
 namespace kelvario {
 
-// Tells the engine where the compiled content lies: ../share/kelvario/content from the program's own folder.
+// Where the compiled content lies: ../share/kelvario/content from the program's own folder.
+std::string ContentFolder();
+// Tells the engine so.
 void MountContent();
 
 // One run of the whole game, put together: the engine, the content, the data folder, the outside world and the entry
