@@ -5,8 +5,8 @@
 #include "engine/platform/data_folder.h"
 #include "standins/service/local_service.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include <csignal>
 #include <cstdio>
@@ -38,8 +38,8 @@ void ServeUntilStopped(int port, const std::string& dataDir) {
     sigwait(&stopSignals, &received);
 }
 
-} // namespace
-} // namespace kelvario
+}  // namespace
+}  // namespace kelvario
 
 int main(int argc, char** argv) {
     using namespace kelvario;

@@ -38,7 +38,7 @@ std::string ServiceOrigin(const std::string& service) {
     }
 }
 
-} // namespace
+}  // namespace
 
 ServiceOptions LocalServiceOptions(std::string folder) {
     return {
@@ -59,4 +59,4 @@ void ConnectServices(const LaunchOptions& options) {
     Sdks().Store = std::make_shared<LocalStore>();
 }
 
-} // namespace kelvario
+}  // namespace kelvario

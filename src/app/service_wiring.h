@@ -12,4 +12,4 @@ void ConnectServices(const LaunchOptions& options);
 // The options of a local service that keeps its data in that folder and runs on the engine's wall clock.
 ServiceOptions LocalServiceOptions(std::string folder);
 
-} // namespace kelvario
+}  // namespace kelvario

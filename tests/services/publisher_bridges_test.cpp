@@ -93,16 +93,18 @@ TEST_F(PublisherBridgesTest, TheLoggerCallsItsJavaLibrary) {
     logger.LogAdImpression({QNLoggerSDK::ReformMaxAdFormat("inter"), "unit", "net", "place", 0.5, "USD"});
     logger.LogAdClick({QNLoggerSDK::ReformMaxAdFormat("INTER"), "unit", "net", "place", 0.5, "USD"});
     EXPECT_EQ(logger.GetCustomerUserId(), "answer");
-    EXPECT_THAT(java.calls, ElementsAre("QNLoggerSDK.setAdMediation(max)", "QNLoggerSDK.setDebugMode(true)",
-                                        "QNLoggerSDK.setUserRegisterTime(5L)", "QNLoggerSDK.logEvent(empty, String({}))",
-                                        R"(QNLoggerSDK.logEvent(tap, String({"n":1,"ok":true})))",
-                                        "QNLoggerSDK.logAdImpression(LoggerAdFormat.UnKnown, unit, net, place, 0.5, USD)",
-                                        "QNLoggerSDK.logAdClick(LoggerAdFormat.Interstitial, unit, net, place, 0.5, USD)",
-                                        "QNLoggerSDK.getCustomerUserId()"));
+    EXPECT_THAT(java.calls,
+                ElementsAre("QNLoggerSDK.setAdMediation(max)", "QNLoggerSDK.setDebugMode(true)",
+                            "QNLoggerSDK.setUserRegisterTime(5L)", "QNLoggerSDK.logEvent(empty, String({}))",
+                            R"(QNLoggerSDK.logEvent(tap, String({"n":1,"ok":true})))",
+                            "QNLoggerSDK.logAdImpression(LoggerAdFormat.UnKnown, unit, net, place, 0.5, USD)",
+                            "QNLoggerSDK.logAdClick(LoggerAdFormat.Interstitial, unit, net, place, 0.5, USD)",
+                            "QNLoggerSDK.getCustomerUserId()"));
 
     java.calls.clear();
     SDKUtilsAndroid::ConvertDictionaryToJavaMap(java, {{"b", false}, {"s", "x"}, {"n", 2}});
-    EXPECT_THAT(java.calls, ElementsAre("HashMap().put(b, Boolean(false))", "HashMap().put(s, x)", "HashMap().put(n, Double(2))"));
+    EXPECT_THAT(java.calls,
+                ElementsAre("HashMap().put(b, Boolean(false))", "HashMap().put(s, x)", "HashMap().put(n, Double(2))"));
     EXPECT_THROW(SDKUtilsAndroid::ConvertDictionaryToJavaMap(java, {{"none", nullptr}}), std::invalid_argument);
 }
 
@@ -116,10 +118,12 @@ TEST_F(PublisherBridgesTest, JavaCallsBackThroughProxies) {
 
     QuillonUserService& users = QuillonUserService::Instance();
     users.DebugLogin({});
-    users.Login({.success = [&](const std::string& result, int code) { heard.push_back(result + std::to_string(code)); }});
+    users.Login(
+        {.success = [&](const std::string& result, int code) { heard.push_back(result + std::to_string(code)); }});
     java.lastProxy("onFail", {1, std::string("nobody listens")});
     java.lastProxy("onSuccess", {std::string("reply"), 200});
-    users.UpdateCurrentUserVIPState(1, {.failed = [&](int code, const std::string& text) { heard.push_back(text + std::to_string(code)); }});
+    users.UpdateCurrentUserVIPState(
+        1, {.failed = [&](int code, const std::string& text) { heard.push_back(text + std::to_string(code)); }});
     java.lastProxy("onFail", {-1, std::string("offline")});
 
     EXPECT_THAT(heard, ElementsAre("ready", "reply200", "offline-1"));
@@ -134,8 +138,9 @@ TEST_F(PublisherBridgesTest, WithoutJavaTheLoggerWritesTheJournal) {
     AnalyticsJournal::SetObserver([&](const Json& entry) { lines.push_back(entry.dump()); });
     QNLoggerSDK::Instance().LogEvent("empty", nullptr);
     QNLoggerSDK::Instance().LogEvent("tap", {{"n", 1}});
-    EXPECT_THAT(lines, ElementsAre(R"({"sink":"logger","event":"empty","params":{}})", R"({"sink":"logger","event":"tap","params":{"n":1}})"));
+    EXPECT_THAT(lines, ElementsAre(R"({"sink":"logger","event":"empty","params":{}})",
+                                   R"({"sink":"logger","event":"tap","params":{"n":1}})"));
 }
 
-} // namespace
-} // namespace kelvario
+}  // namespace
+}  // namespace kelvario

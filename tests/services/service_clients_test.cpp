@@ -50,13 +50,16 @@ protected:
     }
 
     void Post(const Json& body) {
-        ClientHttp::HttpPost({}, "/path", body, [this](const std::string& data) { m_Outcomes.push_back("ok " + data); },
-                             [this](int code) { m_Outcomes.push_back(fmt::format("failed {}", code)); });
+        ClientHttp::HttpPost(
+            {}, "/path", body, [this](const std::string& data) { m_Outcomes.push_back("ok " + data); },
+            [this](int code) { m_Outcomes.push_back(fmt::format("failed {}", code)); });
     }
 
     QuillonCallbacks Recording() {
         return {[this](const std::string& result, int) { m_Outcomes.push_back("ok " + result); },
-                [this](int code, const std::string& message) { m_Outcomes.push_back(fmt::format("{} {}", code, message)); }};
+                [this](int code, const std::string& message) {
+                    m_Outcomes.push_back(fmt::format("{} {}", code, message));
+                }};
     }
 
     static HttpReply UserReply(const std::string& id) { return Service::Data({{"user", {{"user_id", id}}}}); }
@@ -66,16 +69,24 @@ protected:
 };
 
 TEST_F(ServiceClientsTest, RequestBytesMatchVectorsMadeWithOpenSsl) {
-    EXPECT_EQ(ServiceProtocol::RequestId({"android", "com.quillon.kelvario", "1.0.0", "1798286400000", kPayload}), kPostDigest);
-    EXPECT_EQ(ServiceProtocol::RequestId({"android", "com.quillon.kelvario", "1.0.0", "1798286400000", ""}), kGetDigest);
+    EXPECT_EQ(ServiceProtocol::RequestId({"android", "com.quillon.kelvario", "1.0.0", "1798286400000", kPayload}),
+              kPostDigest);
+    EXPECT_EQ(ServiceProtocol::RequestId({"android", "com.quillon.kelvario", "1.0.0", "1798286400000", ""}),
+              kGetDigest);
 
     Post({{"user_name", "Zoë"}, {"n", 1}});
     QuillonUserService::Instance().SyncTime({});
     RunFrames();
     const auto headersFor = [](const char* payload) {
-        const std::string digest = ServiceProtocol::RequestId({"android", "com.quillon.kelvario", Product::kVersion, "1798286400000", payload});
-        return HttpHeaders{{"Platform", "android"}, {"Bundle-Id", "com.quillon.kelvario"}, {"Client-Version", Product::kVersion},
-                           {"Timestamp", "1798286400000"}, {"App-Name", "Kelvario"}, {"Request-Id", digest}, {"Content-Type", "application/json"}};
+        const std::string digest = ServiceProtocol::RequestId(
+            {"android", "com.quillon.kelvario", Product::kVersion, "1798286400000", payload});
+        return HttpHeaders{{"Platform", "android"},
+                           {"Bundle-Id", "com.quillon.kelvario"},
+                           {"Client-Version", Product::kVersion},
+                           {"Timestamp", "1798286400000"},
+                           {"App-Name", "Kelvario"},
+                           {"Request-Id", digest},
+                           {"Content-Type", "application/json"}};
     };
     const HttpRequest& post = m_Service.requests.at(0);
     EXPECT_EQ(post.url, "https://service.example/path");
@@ -159,7 +170,8 @@ TEST_F(ServiceClientsTest, ActivityRequestsHaveTheirPathsAndBodies) {
     ActivityUtil::FetchGroupConfig({}, "a b", "u&1", -3, "", {}, {});
     ActivityUtil::FetchGroupConfig({}, "g", "u", 9, "old/1", {}, {});
     ActivityUtil::FetchGroupActivityRankInfo({}, "g", "a", 7, "u", {}, {});
-    ActivityUtil::UploadActivitiesScores({}, {"u", {{.group_id = "g", .activity_id = "a", .period = 7, .score = 1.5, .user_id = "u"}}}, {}, {});
+    ActivityUtil::UploadActivitiesScores(
+        {}, {"u", {{.group_id = "g", .activity_id = "a", .period = 7, .score = 1.5, .user_id = "u"}}}, {}, {});
     Outcomes();
     const std::string base = "https://service.example/activity-api/";
     ASSERT_EQ(m_Service.requests.size(), 4);
@@ -210,5 +222,5 @@ TEST(VersionBlocksTest, ApplyInsideTheirRangeAndFailAsAWhole) {
     }
 }
 
-} // namespace
-} // namespace kelvario
+}  // namespace
+}  // namespace kelvario

@@ -55,17 +55,22 @@ protected:
 
     // The reply's data, or its code when that is not success.
     static Json Ask(const std::string& path, const Json& payload = nullptr) {
-        const Json reply = Json::parse(Exchange(payload.is_null() ? MakeServiceRequest(path, std::nullopt) : Post(path, payload.dump())).body);
-        return reply["code"] == 200 ? Json::parse(ServiceProtocol::Decrypt(reply["data"].get<std::string>(), ServiceSettings::PayloadKey())) : reply["code"];
+        const Json reply = Json::parse(
+            Exchange(payload.is_null() ? MakeServiceRequest(path, std::nullopt) : Post(path, payload.dump())).body);
+        return reply["code"] == 200 ? Json::parse(ServiceProtocol::Decrypt(reply["data"].get<std::string>(),
+                                                                           ServiceSettings::PayloadKey()))
+                                    : reply["code"];
     }
 
     static Json Upload(const std::string& userId, double score) {
-        const UploadScoreModel row{"g", fmt::format("season-{}", kPeriod), kPeriod, score, userId, {}, {"Name of " + userId.substr(3)}};
+        const UploadScoreModel row{"g", fmt::format("season-{}", kPeriod), kPeriod, score, userId,
+                                   {},  {"Name of " + userId.substr(3)}};
         return Ask("/activity-api/leaderboard/update_scores", UpdateActivitiesScoreModel{userId, {row}});
     }
 
     static Json Leaderboard(const std::string& userId) {
-        return Ask(fmt::format("/activity-api/leaderboard?group_id=g&activity_id=season-{0}&period={0}&user_id={1}", kPeriod, userId));
+        return Ask(fmt::format("/activity-api/leaderboard?group_id=g&activity_id=season-{0}&period={0}&user_id={1}",
+                               kPeriod, userId));
     }
 
     TemporaryFolder m_Folder;
@@ -166,5 +171,5 @@ TEST_F(LocalServiceTest, RivalsGainThroughTheSeasonAndFinishingTheMapWins) {
     EXPECT_EQ(Leaderboard("kv_latecomer")["rank"], 0);
 }
 
-} // namespace
-} // namespace kelvario
+}  // namespace
+}  // namespace kelvario

@@ -25,7 +25,8 @@ ScriptedService::~ScriptedService() {
 }
 
 HttpReply ScriptedService::Data(const Json& data) {
-    return Raw(Json{{"code", 200}, {"data", ServiceProtocol::Encrypt(data.dump(), ServiceSettings::PayloadKey())}}.dump());
+    return Raw(
+        Json{{"code", 200}, {"data", ServiceProtocol::Encrypt(data.dump(), ServiceSettings::PayloadKey())}}.dump());
 }
 
 HttpReply ScriptedService::Code(int code) {
@@ -47,4 +48,4 @@ std::vector<HttpRequest> ScriptedService::Sent(std::string_view text) const {
     return sent;
 }
 
-} // namespace kelvario
+}  // namespace kelvario

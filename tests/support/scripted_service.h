@@ -30,4 +30,4 @@ public:
     std::vector<HttpRequest> requests;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

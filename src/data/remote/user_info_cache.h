@@ -19,6 +19,13 @@ public:
     // Marks the run as logged in; a record with a user id is kept and saved.
     void ReloadUser(const std::optional<UserInfo>& user);
 
+    // In memory only, and not without a record.
+    void SetUserType(std::string userType) {
+        if (m_UserInfo) {
+            m_UserInfo->ut = std::move(userType);
+        }
+    }
+
     static std::optional<UserInfo> GetUserInfoFromLocal();
     static void SaveUserInfo(const UserInfo& user);
 

@@ -45,4 +45,4 @@ void AdSheet::End(bool wasWatched) {
     Object().Destroy();
 }
 
-} // namespace kelvario
+}  // namespace kelvario

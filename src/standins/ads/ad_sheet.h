@@ -31,4 +31,4 @@ private:
     float m_Elapsed = 0;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

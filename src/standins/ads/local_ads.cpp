@@ -82,4 +82,4 @@ void LocalAds::Report(AdKind kind, AdEvent event) {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

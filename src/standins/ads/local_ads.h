@@ -51,4 +51,4 @@ private:
     bool m_HasKey = false;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

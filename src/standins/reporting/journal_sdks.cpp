@@ -16,7 +16,9 @@ class Sink : public Tracked {
 protected:
     explicit Sink(const char* name) : m_Name(name) {}
 
-    void Write(std::string_view event, const Json& parameters = Json()) const { AnalyticsJournal::Record(m_Name, event, parameters); }
+    void Write(std::string_view event, const Json& parameters = Json()) const {
+        AnalyticsJournal::Record(m_Name, event, parameters);
+    }
 
     void WriteTexts(std::string_view event, const TextParameters& texts) const {
         Json parameters = Json::object();
@@ -27,7 +29,9 @@ protected:
     }
 
     // A user id is a credential, so the journal only says whether there was one.
-    void WriteUserId(std::string_view event, const string& userId) const { Write(event, {{"is_set", !userId.empty()}}); }
+    void WriteUserId(std::string_view event, const string& userId) const {
+        Write(event, {{"is_set", !userId.empty()}});
+    }
 
 private:
     const char* m_Name;
@@ -47,7 +51,9 @@ class GameAnalytics final : public IGameAnalyticsSdk, Sink {
 public:
     GameAnalytics() : Sink("game_analytics") {}
 
-    void Start(const string& appKey, const string& channel) override { Write("start", {{"app_key", appKey}, {"channel", channel}}); }
+    void Start(const string& appKey, const string& channel) override {
+        Write("start", {{"app_key", appKey}, {"channel", channel}});
+    }
     void SetLogEnabled(bool isEnabled) override { Write("set_log_enabled", {{"enabled", isEnabled}}); }
     void Event(const string& name, const TextParameters& parameters) override { WriteTexts(name, parameters); }
     void SetUserLevel(int level) override { Write("set_user_level", {{"level", level}}); }
@@ -56,7 +62,9 @@ public:
     void FailLevel(const string& level) override { Write("fail_level", {{"level", level}}); }
     void Buy(const string& item, int number, double price) override { Write("buy", Trade(item, number, price)); }
     void Use(const string& item, int number, double price) override { Write("use", Trade(item, number, price)); }
-    void Pay(double money, int source, double coin) override { Write("pay", {{"money", money}, {"source", source}, {"coin", coin}}); }
+    void Pay(double money, int source, double coin) override {
+        Write("pay", {{"money", money}, {"source", source}, {"coin", coin}});
+    }
     void Bonus(double price, int trigger) override { Write("bonus", {{"price", price}, {"trigger", trigger}}); }
     void ItemBonus(const string& item, int number, double price, int trigger) override {
         Json parameters = Trade(item, number, price);
@@ -65,7 +73,9 @@ public:
     }
 
 private:
-    static Json Trade(const string& item, int number, double price) { return {{"item", item}, {"number", number}, {"price", price}}; }
+    static Json Trade(const string& item, int number, double price) {
+        return {{"item", item}, {"number", number}, {"price", price}};
+    }
 };
 
 class SessionAnalytics final : public ISessionAnalyticsSdk, Sink {
@@ -73,8 +83,11 @@ public:
     SessionAnalytics() : Sink("session_analytics") {}
 
     void Start(const string& apiKey, const Options& options) override {
-        Write("start", {{"api_key", apiKey}, {"crash_reporting", options.crashReporting}, {"log_enabled", options.logEnabled},
-                        {"log_level", options.logLevel}, {"messaging", options.messaging}});
+        Write("start", {{"api_key", apiKey},
+                        {"crash_reporting", options.crashReporting},
+                        {"log_enabled", options.logEnabled},
+                        {"log_level", options.logLevel},
+                        {"messaging", options.messaging}});
     }
     void SetVersionName(const string& version) override { Write("set_version_name", {{"version", version}}); }
 };
@@ -135,7 +148,9 @@ public:
     void Start() override {
         Write("start");
         if (m_Listener) {
-            MainThread::Post(m_Listener, [listener = m_Listener] { listener->OnConversionDataSuccess(R"({"af_status":"organic"})"); });
+            MainThread::Post(m_Listener, [listener = m_Listener] {
+                listener->OnConversionDataSuccess(R"({"af_status":"organic"})");
+            });
         }
     }
     void SendEvent(const string& name, const TextParameters& values) override { WriteTexts(name, values); }
@@ -144,7 +159,7 @@ private:
     Handle<IConversionListener> m_Listener;
 };
 
-} // namespace
+}  // namespace
 
 void AddJournalSdks(SdkPlatforms& sdks) {
     sdks.CrashReporter = std::make_shared<CrashReporter>();
@@ -155,4 +170,4 @@ void AddJournalSdks(SdkPlatforms& sdks) {
     sdks.Attribution = std::make_shared<Attribution>();
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -8,4 +8,4 @@ struct SdkPlatforms;
 // becomes a line of the analytics journal.
 void AddJournalSdks(SdkPlatforms& sdks);
 
-} // namespace kelvario
+}  // namespace kelvario

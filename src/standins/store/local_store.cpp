@@ -49,4 +49,4 @@ void LocalStore::OpenSheet(const std::string& sku, const std::function<void(Purc
     });
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -27,4 +27,4 @@ private:
     Handle<SceneObject> m_Sheet;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -38,7 +38,7 @@ int BullionOf(const std::string& sku) {
     return count;
 }
 
-} // namespace
+}  // namespace
 
 KV_REGISTER_COMPONENT(StoreSheet);
 
@@ -71,4 +71,4 @@ void StoreSheet::Answer(bool isConfirmed) {
     Object().Destroy();
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -33,4 +33,4 @@ private:
     Handle<SceneObject> m_GiftPicture;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -22,7 +22,8 @@ std::shared_ptr<const AudioClip> Ramp(int frames) {
     wav += "RIFF";
     put(36 + 2 * frames, 4);
     wav += "WAVEfmt ";
-    for (const auto& [value, byteCount] : {std::pair{16, 4}, {1, 2}, {1, 2}, {Mixer::kSampleRate, 4}, {2 * Mixer::kSampleRate, 4}, {2, 2}, {16, 2}}) {
+    for (const auto& [value, byteCount] :
+         {std::pair{16, 4}, {1, 2}, {1, 2}, {Mixer::kSampleRate, 4}, {2 * Mixer::kSampleRate, 4}, {2, 2}, {16, 2}}) {
         put(value, byteCount);
     }
     wav += "data";
@@ -102,5 +103,5 @@ TEST_F(AudioTest, ASourcePlaysFadesAndPausesWithoutASoundCard) {
     EXPECT_THROW(AudioClip("no sound"), std::runtime_error);
 }
 
-} // namespace
-} // namespace kelvario
+}  // namespace
+}  // namespace kelvario

@@ -14,8 +14,10 @@ using PlatformTest = EngineTest;
 
 // The expected texts come from the openssl and gzip commands.
 TEST_F(PlatformTest, CodecsAgreeWithOtherTools) {
-    EXPECT_EQ(Base64::Encode(Cipher::EncryptDes("a longer secret", "12345678", "abcdefgh")), "NVdZLPmWdpxsuS3w6ookrg==");
-    EXPECT_EQ(Cipher::DecryptDes(Base64::Decode("NVdZLPmWdpxsuS3w6ookrg=="), "12345678", "abcdefgh"), "a longer secret");
+    EXPECT_EQ(Base64::Encode(Cipher::EncryptDes("a longer secret", "12345678", "abcdefgh")),
+              "NVdZLPmWdpxsuS3w6ookrg==");
+    EXPECT_EQ(Cipher::DecryptDes(Base64::Decode("NVdZLPmWdpxsuS3w6ookrg=="), "12345678", "abcdefgh"),
+              "a longer secret");
     EXPECT_EQ(Gzip::Decompress(Base64::Decode("H4sIAAAAAAAAA8tIzcnJBwCGphA2BQAAAA==")), "hello");
     for (const std::string& bytes : {std::string(), std::string("a"), std::string("ab"), std::string(100'000, '\0')}) {
         EXPECT_EQ(Base64::Decode(Base64::Encode(bytes)), bytes);
@@ -37,7 +39,8 @@ TEST_F(PlatformTest, CodecsRefuseDamagedInput) {
 }
 
 TEST_F(PlatformTest, JsonIsReadTolerantlyAndToABoundedDepth) {
-    const Json json = *JsonUtility::Parse(R"({"text": "200", "huge": 1e300, "big": 4294967296, "list": 3, "q": "\"[["})");
+    const Json json =
+        *JsonUtility::Parse(R"({"text": "200", "huge": 1e300, "big": 4294967296, "list": 3, "q": "\"[["})");
     EXPECT_EQ(JsonUtility::GetInt(json, "text"), 200);
     EXPECT_EQ(JsonUtility::GetLong(json, "huge", -1), -1);
     EXPECT_EQ(JsonUtility::GetInt(json, "big", -1), -1);
@@ -70,5 +73,5 @@ TEST_F(PlatformTest, TheOpenerPassesALinkAsOneArgumentAndNothingElse) {
     EXPECT_EQ(started, decltype(started)({{"xdg-open", "mailto:a@b.example?body=x; rm -r y"}}));
 }
 
-} // namespace
-} // namespace kelvario
+}  // namespace
+}  // namespace kelvario

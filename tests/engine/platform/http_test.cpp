@@ -18,7 +18,8 @@ protected:
         using httplib::Request;
         using httplib::Response;
         m_Server.set_keep_alive_max_count(1);
-        m_Server.Post("/echo", [](const Request& in, Response& out) { out.body = in.get_header_value("Tag") + in.body; });
+        m_Server.Post("/echo",
+                      [](const Request& in, Response& out) { out.body = in.get_header_value("Tag") + in.body; });
         m_Server.Get("/count", [this](const Request&, Response& out) { out.body = std::to_string(++m_Count); });
         m_Server.Get("/large", [](const Request&, Response& out) { out.body.assign(100'000, 'x'); });
         m_Server.Get("/stall", [this](const Request&, Response&) { m_Ended.wait(); });
@@ -121,5 +122,5 @@ TEST_F(HttpTest, EveryFailureEndsInOneReplyAndLeavesNoDownloadBehind) {
     EXPECT_EQ(Files::Read(file), std::string(100'000, 'x'));
 }
 
-} // namespace
-} // namespace kelvario
+}  // namespace
+}  // namespace kelvario

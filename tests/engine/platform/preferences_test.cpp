@@ -35,7 +35,8 @@ protected:
 };
 
 TEST_F(PreferencesTest, OnlyFlushedValuesSurviveAndKeepTheirKinds) {
-    const PreferenceMap flushed{{"int", std::int64_t{7}}, {"float", 0.5}, {"digits", "007"}, {"odd", std::string("a\0'b", 4)}};
+    const PreferenceMap flushed{
+        {"int", std::int64_t{7}}, {"float", 0.5}, {"digits", "007"}, {"odd", std::string("a\0'b", 4)}};
     {
         PreferenceStore store(m_Folder.Path());
         store.Set("gone", "soon");
@@ -75,7 +76,8 @@ TEST_F(PreferencesTest, AFailedFlushIsReportedLosesNothingAndIsMadeUpFor) {
     SaveOnce("money", "12");
     PreferenceStore store(m_Folder.Path());
     Database other(MainFile());
-    other.Run("CREATE TRIGGER full BEFORE INSERT ON preferences WHEN new.key = 'z' BEGIN SELECT RAISE(FAIL, 'full'); END");
+    other.Run(
+        "CREATE TRIGGER full BEFORE INSERT ON preferences WHEN new.key = 'z' BEGIN SELECT RAISE(FAIL, 'full'); END");
     store.Set("money", "13");
     store.Set("z", "refused");
 
@@ -135,7 +137,8 @@ TEST_F(PreferencesTest, AWriterKilledAtAnyMomentLeavesAWholeFlushedState) {
 
 TEST_F(PreferencesTest, ADataFolderThatIsInUseOrCannotBeMadeIsRefused) {
     const std::string file = m_Folder.Write("file", "");
-    EXPECT_THAT([&] { DataFolder::Open(file + "/below"); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot be used")));
+    EXPECT_THAT([&] { DataFolder::Open(file + "/below"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("cannot be used")));
 
     const int otherGame = open(m_Folder.Path().c_str(), O_RDONLY);
     ASSERT_EQ(flock(otherGame, LOCK_EX), 0);
@@ -147,5 +150,5 @@ TEST_F(PreferencesTest, ADataFolderThatIsInUseOrCannotBeMadeIsRefused) {
     close(otherGame);
 }
 
-} // namespace
-} // namespace kelvario
+}  // namespace
+}  // namespace kelvario
