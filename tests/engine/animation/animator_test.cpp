@@ -79,11 +79,14 @@ TEST_F(AnimatorTest, AnEventMayChangeTheStateOrDestroyTheObject) {
 
 TEST_F(AnimatorTest, AFaultyClipIsRefusedWithItsLine) {
     const char* const faults[] = {
-        R"(<Track rotation="0:1, 0:2"/>)", R"(<Track rotation="0:1 Wobbly"/>)", R"(<Track twist="1"/>)",
-        R"(<Track fill="1"/>)",            R"(<Event call="NoTime"/>)",
+        R"(<Track rotation="0:1, 0:2"/>)", R"(<Track rotation="0:1 Wobbly"/>)",
+        R"(<Track twist="1"/>)",           R"(<Track fill="1"/>)",
+        R"(<Event call="NoTime"/>)",
     };
     for (const std::string fault : faults) {
-        const auto build = [&] { Build("<Object><Animator><Clip name='a'>\n" + fault + "</Clip></Animator></Object>"); };
+        const auto build = [&] {
+            Build("<Object><Animator><Clip name='a'>\n" + fault + "</Clip></Animator></Object>");
+        };
         EXPECT_THAT(build, testing::ThrowsMessage<ContentError>(testing::HasSubstr(":2"))) << fault;
     }
 }

@@ -23,8 +23,8 @@ protected:
 
 TEST_F(TweenTest, EasesAndCurvesHaveTheirShapes) {
     const std::tuple<Ease, float, float> cases[] = {
-        {Ease::OutQuad, 0.5f, 0.75f},     {Ease::InOutSine, 0.25f, 0.1464f},  {Ease::OutCirc, 0.5f, 0.866f},
-        {Ease::InBack, 0.5f, -0.0877f},   {Ease::OutBounce, 4.0f / 11, 1.0f}, {Ease::Step, 0.99f, 0.0f},
+        {Ease::OutQuad, 0.5f, 0.75f},   {Ease::InOutSine, 0.25f, 0.1464f},  {Ease::OutCirc, 0.5f, 0.866f},
+        {Ease::InBack, 0.5f, -0.0877f}, {Ease::OutBounce, 4.0f / 11, 1.0f}, {Ease::Step, 0.99f, 0.0f},
     };
     for (const auto& [ease, time, expected] : cases) {
         EXPECT_NEAR(Evaluate(ease, time), expected, 1e-3) << static_cast<int>(ease);
