@@ -109,11 +109,9 @@ std::string Compose(const std::vector<std::unique_ptr<XmlSource>>& files, const 
     pugi::xml_node root = document.append_child("svg");
     root.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
     root.append_attribute("xmlns:xlink") = "http://www.w3.org/1999/xlink";
-    root.append_attribute("width") = kLargestSide;
-    root.append_attribute("height") = kLargestSide;
     for (const pugi::xml_attribute style : files.front()->Root().attributes()) {
         const std::string_view name = style.name();
-        if (!root.attribute(style.name()) && name != "viewBox") {
+        if (!root.attribute(style.name()) && name != "viewBox" && name != "width" && name != "height") {
             root.append_copy(style);
         }
     }
@@ -154,7 +152,8 @@ public:
         cairo_t* painter = cairo_create(surface);
         cairo_scale(painter, picture.width / static_cast<double>(sprite.width),
                     picture.height / static_cast<double>(sprite.height));
-        const RsvgRectangle viewport{0, 0, kLargestSide, kLargestSide};
+        // Every translucent shape gets a scratch surface of this size.
+        const RsvgRectangle viewport{0, 0, sprite.width, sprite.height};
         GError* error = nullptr;
         rsvg_handle_render_layer(m_Handle.get(), painter, ("#" + layer).c_str(), &viewport, &error);
         cairo_destroy(painter);
