@@ -1,0 +1,328 @@
+#include "data/modules/data_upgrade_item.h"
+#include "data/player/user_game_data_component.h"
+#include "data/remote/remote_config_cache.h"
+#include "engine/core/assets.h"
+#include "engine/core/clocks.h"
+#include "engine/core/log.h"
+#include "engine/platform/json.h"
+#include "engine/platform/preferences.h"
+#include "events/activity_controller.h"
+#include "events/event_activity.h"
+#include "events/show_sports_view_handler.h"
+#include "services/service_settings.h"
+#include "support/game_test.h"
+#include "support/scripted_service.h"
+#include "util/time/count_down_timer.h"
+
+#include <gmock/gmock.h>
+
+namespace kelvario {
+namespace {
+
+using enum TypeOfActivityStates;
+using testing::ElementsAre;
+using testing::Pair;
+using Service = ScriptedService;
+
+constexpr std::int64_t kHour = 3600;
+constexpr std::int64_t kSeasonSeconds = 72 * kHour;
+// The start of a season on map 10001.
+constexpr std::int64_t kSeasonStart = 7000 * kSeasonSeconds;
+
+// The rules of the event without its screens, which are replaced by blank ones: the tests make the calls that the
+// entry icon and the pages would.
+class EventRulesTest : public GameTest {
+protected:
+    EventRulesTest() {
+        for (const char* form : {"MainView/MainView", "Popup/EventEnterView", "Popup/EventRewardView", "Popup/EventClaimView"}) {
+            m_BlankScreens.Write(fmt::format("Templates/UI/{}.template", form), R"(<Object name="Blank"><BlankForm/></Object>)");
+        }
+        m_BlankScreens.Write("Templates/Activity/Event/EventEntry.template", R"(<Object name="EventEntry"/>)");
+    }
+
+    void StartOnMap(int mapId, std::int64_t secondsIntoSeason = kHour) {
+        m_Options.now = kSeasonStart + secondsIntoSeason;
+        Launch();
+        Preferences::SetString("UserGameData.WatchedFirstVideo", "1");
+        Preferences::SetString("UserGameData.CurrentMapId", std::to_string(mapId));
+        RunToMainView();
+    }
+
+    void RunToMainView() {
+        Assets::Mount(m_BlankScreens.Path());
+        Game().Until("MainView");
+        Game().Wait(1);
+    }
+
+    static ActivityController& Controller() { return ActivityController::Instance(); }
+
+    static std::shared_ptr<EventActivity> Event() {
+        const auto event = Controller().OpenedEvent();
+        return event ? event : throw std::runtime_error("No event is open.");
+    }
+
+    void FinishMapChange() {
+        Game().Until("MapChangedView");
+        Game().WaitFor("the new map", [&] { return !Game().IsOpen("MapChangedView"); });
+    }
+
+    void EnterEventWorld() {
+        Player().ChangeToEvent(Event()->EventId());
+        FinishMapChange();
+        Event()->Participate();
+    }
+
+    static void EarnStars(int stars) {
+        for (const auto& item : DataOf<DataUpgradeItem>().ITEMS) {
+            while (Player().GetCurrentStarCount() < stars && Player().DoUpgradeById(item->Id, 0)) {
+            }
+        }
+        ASSERT_EQ(Player().GetCurrentStarCount(), stars);
+    }
+
+    // Opens a season as the script describes it, for a player whose service has had none so far.
+    void OpenScripted(ScriptedService& service, const Json& changes = Json::object()) {
+        Json season{{"activity_id", "a1"}, {"activity_name", "10001_Test_0"}, {"period", 1}, {"reward_config", "{}"},
+                    {"start_timestamp", kSeasonStart * 1000}, {"cur_timestamp", WallClock::UnixMilliseconds()},
+                    {"end_timestamp", (WallClock::UnixSeconds() + kHour) * 1000}};
+        season.merge_patch(changes);
+        service.replies["/group/"] = Service::Data({{"current_activity", season}});
+        Controller().CheckActivity();
+        Game().Wait(0.5);
+    }
+
+    // Too late to join the embedded service's season, but logged in.
+    void StartBetweenSeasons() { StartOnMap(5, kSeasonSeconds - kHour / 2); }
+
+    TemporaryFolder m_BlankScreens;
+};
+
+TEST_F(EventRulesTest, AWholeSeasonFromLockedToACleanNextOne) {
+    StartOnMap(2, 0);
+    ASSERT_EQ(EventActivity::GetUnlockLevel(), 2);
+    const auto event = Event();
+    EXPECT_EQ(event->States(), Lock);
+    EarnStars(1);
+    event->TryToUnlockEvent();
+    EXPECT_EQ(event->States(), WarmUp);
+    Game().Away(kHour);
+    Game().Wait(1);
+    ASSERT_EQ(event->States(), Ongoing);
+
+    EnterEventWorld();
+    EXPECT_FALSE(event->TryToUnlockRank());
+    EarnStars(Player().GetTotalNeedStarCount());
+    EXPECT_EQ(event->GetMilestoneProgress(), event->MilestoneReward().size());
+    Player().ChangeMoney(true, 1e60);
+    event->AddGotGoal(1e60);
+    EXPECT_TRUE(event->TryToUnlockRank());
+    Game().Wait(1);
+    EXPECT_EQ(event->Rank(), 1);
+    EXPECT_EQ(TrackedEvents("join_event_rank").size(), 1);
+
+    Player().ChangeToNormal();
+    FinishMapChange();
+    Game().Away(kSeasonSeconds);
+    Game().Wait(1);
+    ASSERT_EQ(event->States(), ReadyToClose);
+    EXPECT_TRUE(event->SportActivityData().IsFetchEnd);
+    const double bullion = Player().CurrentBullion();
+    event->ClaimRewards();
+    event->TryCloseActivity();
+    const double bullionAfterClaim = Player().CurrentBullion();
+    EXPECT_GT(bullionAfterClaim, bullion);
+    EXPECT_THAT(event->GetCurRewards(), testing::Contains(Pair(static_cast<int>(EnumRewardItem::First), 1)));
+
+    // A page that still holds the old season can neither claim again nor close the new one.
+    Game().Wait(1);
+    event->ClaimRewards();
+    event->TryCloseActivity();
+    event->SaveData();
+    Game().KillAndRestart();
+    RunToMainView();
+    EXPECT_EQ(Player().CurrentBullion(), bullionAfterClaim);
+    EXPECT_EQ(Event()->EventId(), 10002);
+    EXPECT_EQ(Event()->Period(), event->Period() + 1);
+    EXPECT_EQ(Event()->SportActivityData().Score, 0);
+    EXPECT_FALSE(Event()->IsParticipate());
+    EXPECT_EQ(Preferences::GetString("UserGameData.UserCurrentMoney_Event"), "0");
+    EXPECT_EQ(Player().GetCurrentStarCount(), 1);
+}
+
+TEST_F(EventRulesTest, OpeningJoiningAndScoringSurviveAKillAndAQuit) {
+    StartOnMap(5);
+    const auto killAndRestart = [&] {
+        Game().KillAndRestart();
+        RunToMainView();
+    };
+    killAndRestart();
+    EXPECT_FALSE(Event()->IsNewActivity);
+    Event()->Participate();
+    killAndRestart();
+    EXPECT_TRUE(Event()->IsParticipate());
+    Event()->AddGotGoal(40);
+    Game().Wait(61);
+    killAndRestart();
+    Event()->AddGotGoal(2);
+    Game().Restart();
+    RunToMainView();
+    EXPECT_EQ(Event()->SportActivityData().Score, 42);
+}
+
+TEST_F(EventRulesTest, TheScoreArrivesWhenTheServiceIsBackAndTheEndWaitsForIt) {
+    StartOnMap(5);
+    const std::string origin = ServiceSettings::Origin();
+    ServiceSettings::SetOrigin("http://127.0.0.1:1");
+    Event()->AddGotGoal(1e60);
+    Event()->UnlockRankInternal();
+    Game().Wait(5);
+    EXPECT_EQ(Event()->Rank(), 0);
+    ServiceSettings::SetOrigin(origin);
+    Game().Wait(2);
+    EXPECT_EQ(Event()->Rank(), 1);
+
+    ServiceSettings::SetOrigin("http://127.0.0.1:1");
+    Game().Away(kSeasonSeconds);
+    Game().Wait(10);
+    EXPECT_EQ(Event()->States(), LocalTimeEnd);
+    ServiceSettings::SetOrigin(origin);
+    Game().Wait(6);
+    EXPECT_EQ(Event()->States(), ReadyToClose);
+}
+
+TEST_F(EventRulesTest, ADeviceClockThatRunsAheadDoesNotEndTheSeason) {
+    StartBetweenSeasons();
+    ScriptedService service;
+    OpenScripted(service);
+    service.replies["/game-api/time"] = Service::Data({{"server_timestamp", (Event()->EndTime() - 100) * 1000}});
+    Game().Away(2 * kHour);
+    Game().Wait(0.5);
+    EXPECT_EQ(Event()->States(), Ongoing);
+    EXPECT_EQ(Event()->RemainTime(), 100);
+}
+
+TEST_F(EventRulesTest, ABadSeasonOpensNothingAndBlocksNothing) {
+    StartBetweenSeasons();
+    ScriptedService service;
+    for (const char* name : {"10001_Summer", "5_WouldWipeMapFive_0", "x_Summer_1", "10001_Summer_nan"}) {
+        OpenScripted(service, {{"activity_name", name}});
+        EXPECT_FALSE(Controller().OpenedEvent()) << name;
+        EXPECT_THAT(Log::Errors(), ElementsAre("unexpected event activity name!")) << name;
+        Log::ClearErrors();
+    }
+    OpenScripted(service, {{"activity_name", "empty"}});
+    OpenScripted(service, {{"deadline", kHour * 1000}});
+    EXPECT_FALSE(Controller().OpenedEvent());
+
+    OpenScripted(service, {{"activity_name", "10001_Summer_0.5_more"}, {"reward_config", "{unreadable"}});
+    EXPECT_EQ(Event()->EventName(), "Summer");
+    EXPECT_EQ(Event()->WarmUpDuration(), 1800);
+    EXPECT_TRUE(Event()->GetCurRewards().empty());
+}
+
+TEST_F(EventRulesTest, RankTiersStayRangesAndMilestonesAddUp) {
+    StartBetweenSeasons();
+    ScriptedService service;
+    OpenScripted(service, {{"reward_config", R"({
+        "single_reward_config": [
+            {"rank_upper": 0, "rank_floor": 2147483647, "reward_list": [{"itemid": 9, "count": 1}]},
+            {"rank_upper": 2, "rank_floor": 3, "reward_list": [{"itemid": 7, "count": 2}]},
+            {"rank_upper": 5, "rank_floor": 4, "reward_list": [{"itemid": 8, "count": 3}]}],
+        "milestoneReward": [{"id": 9, "count": 5, "require": 3}, {"id": 9, "count": 6, "require": 5},
+                            {"id": 1, "count": 1, "require": 7}]})"}});
+    const auto event = Event();
+    EXPECT_THAT(event->GetRewardInfo(0), ElementsAre());
+    EXPECT_THAT(event->GetRewardInfo(3), ElementsAre(Pair(7, 2)));
+    EXPECT_THAT(event->GetRewardInfo(4), ElementsAre(Pair(9, 1)));
+    EXPECT_THAT(event->GetRewardInfo(2'000'000'000), ElementsAre(Pair(9, 1)));
+
+    EnterEventWorld();
+    for (const auto& [stars, reached, towardsNext] : {std::tuple{0, 0, 0}, {3, 1, 0}, {10, 2, 2}, {15, 3, 7}, {16, 3, EventActivity::kBeyondAllMilestones}}) {
+        EarnStars(stars);
+        EXPECT_EQ(event->GetMilestoneProgress(), reached) << stars;
+        EXPECT_EQ(event->GetRewardProgress(), towardsNext) << stars;
+    }
+    EXPECT_EQ(TrackedEvents("complete_event_progress").size(), 3);
+    event->ChangeRank(2);
+    EXPECT_THAT(event->GetCurRewards(), ElementsAre(Pair(9, 5), Pair(9, 6), Pair(1, 1), Pair(7, 2)));
+}
+
+TEST_F(EventRulesTest, AClosedSeasonFallsSilentAndNeverReopens) {
+    StartBetweenSeasons();
+    ScriptedService service;
+    const Json end{{"end_timestamp", (kSeasonStart + 2 * kSeasonSeconds) * 1000}};
+    OpenScripted(service, end);
+    const auto closed = Event();
+    closed->UnlockRankInternal();
+    closed->UploadScore();
+    Game().Wait(3.5);
+    EXPECT_EQ(service.Sent("update_scores").size(), 2 + 3) << "retries do not multiply";
+
+    service.replies["/leaderboard?"] = Service::Code(kActivityGoneCode);
+    closed->TryToFetchPlayersInfo();
+    closed->TryCloseActivity();
+    OpenScripted(service, end);
+    EXPECT_FALSE(Controller().OpenedEvent());
+
+    OpenScripted(service, {{"end_timestamp", (kSeasonStart + 3 * kSeasonSeconds) * 1000}, {"activity_name", "10001_Next_100"}});
+    service.requests.clear();
+    closed->TryToFetchPlayersInfo();
+    Game().Wait(5);
+    EXPECT_THAT(service.Sent("/activity-api"), testing::IsEmpty());
+
+    const auto warmingUp = Event();
+    ASSERT_EQ(warmingUp->States(), WarmUp);
+    warmingUp->TryToFetchPlayersInfo();
+    Game().Wait(0.5);
+    ASSERT_TRUE(warmingUp->IsClosed());
+    const std::int64_t warmUpLeft = warmingUp->WarmUpTimer()->RemainTime;
+    Game().Wait(3);
+    EXPECT_EQ(warmingUp->WarmUpTimer()->RemainTime, warmUpLeft);
+}
+
+TEST_F(EventRulesTest, AFinalLeaderboardWithoutThePlayerLetsTheClaimGoOn) {
+    StartOnMap(5);
+    Event()->Participate();
+    Game().Away(kSeasonSeconds);
+    Game().Wait(1);
+    bool canShow = false;
+    ShowSportsViewHandler poller;
+    poller.Check(Event(), [&] { canShow = true; });
+    Game().Wait(2);
+    EXPECT_TRUE(canShow);
+    EXPECT_EQ(Event()->Rank(), 0);
+}
+
+TEST_F(EventRulesTest, AForcedCloseLeavesTheEventWorldBeforeWipingIt) {
+    StartOnMap(5);
+    EnterEventWorld();
+    EarnStars(2);
+    Player().ChangeMoney(true, 1e9);
+
+    RemoteConfig config = *RemoteConfigCache::Instance().Config();
+    config.game_config.activity_config.at(0).force_close = true;
+    RemoteConfigCache::Instance().ReloadConfig(config);
+    Controller().CheckActivity();
+    FinishMapChange();
+    Game().Away(1);
+    EXPECT_FALSE(Player().IsInEvent());
+    EXPECT_FALSE(Controller().OpenedEvent());
+    EXPECT_EQ(Preferences::GetString("UserGameData.UserCurrentMoney_Event"), "0");
+    EXPECT_EQ(Preferences::GetString("UserGameData.UserUpgradeInfo10001"), "");
+    EXPECT_LT(Player().CurrentMoney(), 1e9);
+}
+
+TEST_F(EventRulesTest, ACloseDuringTheWayInWaitsUntilThePlayerCanLeave) {
+    StartOnMap(5);
+    const auto event = Event();
+    Player().ChangeToEvent(event->EventId());
+    event->TryCloseActivity();
+    Game().Wait(15);
+    EXPECT_TRUE(event->IsClosed());
+    EXPECT_FALSE(Player().IsInEvent());
+    EXPECT_FALSE(Game().IsOpen("MapChangedView"));
+    EXPECT_EQ(Player().CurrentMapId(), 5);
+}
+
+} // namespace
+} // namespace kelvario
