@@ -12,6 +12,7 @@
 #include "services/service_settings.h"
 #include "support/game_test.h"
 #include "support/scripted_service.h"
+#include "ui/game_form_ex.h"
 #include "util/time/count_down_timer.h"
 
 #include <gmock/gmock.h>
@@ -29,13 +30,18 @@ constexpr std::int64_t kSeasonSeconds = 72 * kHour;
 // The start of a season on map 10001.
 constexpr std::int64_t kSeasonStart = 7000 * kSeasonSeconds;
 
+class BlankForm final : public GameFormEx {};
+KV_REGISTER_COMPONENT(BlankForm);
+
 // The rules of the event without its screens, which are replaced by blank ones: the tests make the calls that the
 // entry icon and the pages would.
 class EventRulesTest : public GameTest {
 protected:
     EventRulesTest() {
-        for (const char* form : {"MainView/MainView", "Popup/EventEnterView", "Popup/EventRewardView", "Popup/EventClaimView"}) {
-            m_BlankScreens.Write(fmt::format("Templates/UI/{}.template", form), R"(<Object name="Blank"><BlankForm/></Object>)");
+        for (const char* form :
+             {"MainView/MainView", "Popup/EventEnterView", "Popup/EventRewardView", "Popup/EventClaimView"}) {
+            m_BlankScreens.Write(fmt::format("Templates/UI/{}.template", form),
+                                 R"(<Object name="Blank"><BlankForm/></Object>)");
         }
         m_BlankScreens.Write("Templates/Activity/Event/EventEntry.template", R"(<Object name="EventEntry"/>)");
     }
@@ -73,7 +79,7 @@ protected:
     }
 
     static void EarnStars(int stars) {
-        for (const auto& item : DataOf<DataUpgradeItem>().ITEMS) {
+        for (const auto& item : DataOf<DataUpgradeItem>().CurrentMapUpgradeItem()) {
             while (Player().GetCurrentStarCount() < stars && Player().DoUpgradeById(item->Id, 0)) {
             }
         }
@@ -82,8 +88,12 @@ protected:
 
     // Opens a season as the script describes it, for a player whose service has had none so far.
     void OpenScripted(ScriptedService& service, const Json& changes = Json::object()) {
-        Json season{{"activity_id", "a1"}, {"activity_name", "10001_Test_0"}, {"period", 1}, {"reward_config", "{}"},
-                    {"start_timestamp", kSeasonStart * 1000}, {"cur_timestamp", WallClock::UnixMilliseconds()},
+        Json season{{"activity_id", "a1"},
+                    {"activity_name", "10001_Test_0"},
+                    {"period", 1},
+                    {"reward_config", "{}"},
+                    {"start_timestamp", kSeasonStart * 1000},
+                    {"cur_timestamp", WallClock::UnixMilliseconds()},
                     {"end_timestamp", (WallClock::UnixSeconds() + kHour) * 1000}};
         season.merge_patch(changes);
         service.replies["/group/"] = Service::Data({{"current_activity", season}});
@@ -237,7 +247,8 @@ TEST_F(EventRulesTest, RankTiersStayRangesAndMilestonesAddUp) {
     EXPECT_THAT(event->GetRewardInfo(2'000'000'000), ElementsAre(Pair(9, 1)));
 
     EnterEventWorld();
-    for (const auto& [stars, reached, towardsNext] : {std::tuple{0, 0, 0}, {3, 1, 0}, {10, 2, 2}, {15, 3, 7}, {16, 3, EventActivity::kBeyondAllMilestones}}) {
+    for (const auto& [stars, reached, towardsNext] :
+         {std::tuple{0, 0, 0}, {3, 1, 0}, {10, 2, 2}, {15, 3, 7}, {16, 3, EventActivity::kBeyondAllMilestones}}) {
         EarnStars(stars);
         EXPECT_EQ(event->GetMilestoneProgress(), reached) << stars;
         EXPECT_EQ(event->GetRewardProgress(), towardsNext) << stars;
@@ -264,7 +275,8 @@ TEST_F(EventRulesTest, AClosedSeasonFallsSilentAndNeverReopens) {
     OpenScripted(service, end);
     EXPECT_FALSE(Controller().OpenedEvent());
 
-    OpenScripted(service, {{"end_timestamp", (kSeasonStart + 3 * kSeasonSeconds) * 1000}, {"activity_name", "10001_Next_100"}});
+    OpenScripted(service,
+                 {{"end_timestamp", (kSeasonStart + 3 * kSeasonSeconds) * 1000}, {"activity_name", "10001_Next_100"}});
     service.requests.clear();
     closed->TryToFetchPlayersInfo();
     Game().Wait(5);
@@ -324,5 +336,5 @@ TEST_F(EventRulesTest, ACloseDuringTheWayInWaitsUntilThePlayerCanLeave) {
     EXPECT_EQ(Player().CurrentMapId(), 5);
 }
 
-} // namespace
-} // namespace kelvario
+}  // namespace
+}  // namespace kelvario

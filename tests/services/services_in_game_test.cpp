@@ -1,7 +1,7 @@
+#include "app/application.h"
 #include "data/player/user_game_data_component.h"
 #include "data/remote/remote_config_cache.h"
 #include "data/remote/user_info_cache.h"
-#include "app/application.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/platform/json.h"
@@ -162,12 +162,17 @@ TEST_F(ServicesInGameTest, AdsThatFailAreRefusedAndComeBack) {
     Ads().behaviour.failsToStart = true;
     RunToMainView();
     AskForAd("no SDK");
-    EXPECT_THAT(m_Answers, ElementsAre("no fill refused", "no display refused", "stale refused", "reloaded earned", "no SDK refused"));
+    EXPECT_THAT(m_Answers, ElementsAre("no fill refused", "no display refused", "stale refused", "reloaded earned",
+                                       "no SDK refused"));
 }
 
 TEST_F(ServicesInGameTest, TheBetterPayingAdIsShownAndCustomAttributionEventsFireOnce) {
-    const auto rule = [](const char* name, double ecpm, int ads) { return Json{{"event_name", name}, {"ecpm", ecpm}, {"video_times_life", ads}}; };
-    Serve({{"game_config", {{"af_custom_cpe_model", {rule("rich", 51, 1), rule("second", 50, 2), rule("", 0, 0), rule("first", 0, 1)}}}}});
+    const auto rule = [](const char* name, double ecpm, int ads) {
+        return Json{{"event_name", name}, {"ecpm", ecpm}, {"video_times_life", ads}};
+    };
+    Serve({{"game_config",
+            {{"af_custom_cpe_model",
+              {rule("rich", 51, 1), rule("second", 50, 2), rule("", 0, 0), rule("first", 0, 1)}}}}});
     Prepare();
     Ads().behaviour.interstitialRevenue = 0.05;
     RunToMainView();
@@ -184,7 +189,8 @@ TEST_F(ServicesInGameTest, TheBetterPayingAdIsShownAndCustomAttributionEventsFir
 TEST_F(ServicesInGameTest, APurchaseSurvivesAnImmediateKill) {
     Start();
     const double bullion = Player().CurrentBullion();
-    const ShopBullion pack = GameComponentCenter::IAP->ShopConfig()->shop_offer_config.categories.at(0).bullion_items.at(0);
+    const ShopBullion pack =
+        GameComponentCenter::IAP->ShopConfig()->shop_offer_config.categories.at(0).bullion_items.at(0);
     for (const std::string& sku : {std::string("goldgun"), pack.sku}) {
         GameComponentCenter::Setting->SetBool("Test.Granted", false);
         m_Answers.clear();
@@ -197,7 +203,8 @@ TEST_F(ServicesInGameTest, APurchaseSurvivesAnImmediateKill) {
         EXPECT_TRUE(GameComponentCenter::Setting->GetBool("Test.Granted", false)) << sku;
     }
     EXPECT_EQ(Player().CurrentBullion(), bullion + pack.count);
-    EXPECT_THAT(*Files::Read(m_DataFolder.Path() + "/analytics.jsonl"), testing::AllOf(HasSubstr("af_purchase"), HasSubstr("fb_mobile_purchase")));
+    EXPECT_THAT(*Files::Read(m_DataFolder.Path() + "/analytics.jsonl"),
+                testing::AllOf(HasSubstr("af_purchase"), HasSubstr("fb_mobile_purchase")));
 }
 
 TEST_F(ServicesInGameTest, ACancelledOrImpossiblePurchaseAnswersOnceAndLeavesNoFormBehind) {
@@ -217,5 +224,5 @@ TEST_F(ServicesInGameTest, ACancelledOrImpossiblePurchaseAnswersOnceAndLeavesNoF
                                        HasSubstr("Result : False; ErrorCode : NotInitialized")));
 }
 
-} // namespace
-} // namespace kelvario
+}  // namespace
+}  // namespace kelvario
