@@ -1,6 +1,4 @@
-#include <cairo.h>
 #include <fmt/core.h>
-#include <librsvg/rsvg.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +7,7 @@
 
 #include "content_build.h"
 #include "engine/render/sprite_pack.h"
+#include "rasteriser.h"
 #include "steps.h"
 #include "xml_source.h"
 
@@ -135,49 +134,6 @@ std::string Compose(const std::vector<std::unique_ptr<XmlSource>>& files, const 
     return std::move(text).str();
 }
 
-// The library's renderer for one composed sheet.
-class Rasteriser {
-public:
-    Rasteriser(std::string name, const std::string& svg) : m_Name(std::move(name)) {
-        GError* error = nullptr;
-        m_Handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
-        ThrowIf(error);
-    }
-
-    Bitmap Draw(const std::string& layer, const PackedSprite& sprite) const {
-        Bitmap picture(sprite.fullWidth, sprite.fullHeight);
-        cairo_surface_t* surface =
-            cairo_image_surface_create_for_data(&picture.pixels.front().r, CAIRO_FORMAT_ARGB32, picture.width,
-                                                picture.height, picture.width * static_cast<int>(sizeof(Pixel)));
-        cairo_t* painter = cairo_create(surface);
-        cairo_scale(painter, picture.width / static_cast<double>(sprite.width),
-                    picture.height / static_cast<double>(sprite.height));
-        // Every translucent shape gets a scratch surface of this size.
-        const RsvgRectangle viewport{0, 0, sprite.width, sprite.height};
-        GError* error = nullptr;
-        rsvg_handle_render_layer(m_Handle.get(), painter, ("#" + layer).c_str(), &viewport, &error);
-        cairo_destroy(painter);
-        cairo_surface_destroy(surface);
-        ThrowIf(error);
-        for (Pixel& pixel : picture.pixels) {
-            std::swap(pixel.r, pixel.b);
-        }
-        return picture;
-    }
-
-private:
-    void ThrowIf(GError* error) const {
-        if (error != nullptr) {
-            const std::string message = error->message;
-            g_error_free(error);
-            throw ContentError(m_Name, 1, message);
-        }
-    }
-
-    std::string m_Name;
-    std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> m_Handle{nullptr, &g_object_unref};
-};
-
 PixelRect TrimmedArea(const Bitmap& picture) {
     const PixelRect visible = picture.VisibleBounds();
     if (visible.width == 0) {
@@ -204,7 +160,8 @@ std::string CompileSheet(const std::vector<SourceText>& sources) {
     const Rasteriser rasteriser(sources.front().name, Compose(files, sprites));
     std::vector<Bitmap> pictures;
     for (PackedSprite& sprite : sprites) {
-        const Bitmap whole = rasteriser.Draw(LayerId(pictures.size()), sprite);
+        const Bitmap whole = rasteriser.Draw(LayerId(pictures.size()), {sprite.width, sprite.height}, sprite.fullWidth,
+                                             sprite.fullHeight);
         sprite.trimmed = TrimmedArea(whole);
         sprite.isOpaque = pictures.emplace_back(whole.Cropped(sprite.trimmed)).IsOpaque();
     }

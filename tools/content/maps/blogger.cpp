@@ -171,8 +171,8 @@ std::string Blogger::Icon(std::string_view resource) {
 }
 
 Box Blogger::IconBox(std::string_view resource) {
-    constexpr Box kOutfitIcon{-210, -40, 210, 380};
-    constexpr Box kHatIcon{-225, -420, 225, 30};
+    constexpr Box kOutfitIcon{-190, -10, 190, 340};
+    constexpr Box kHatIcon{-190, -380, 190, 10};
     return resource == kOutfit ? kOutfitIcon : kHatIcon;
 }
 

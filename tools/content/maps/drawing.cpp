@@ -1,15 +1,37 @@
 #include "content/maps/drawing.h"
 
 #include <fmt/core.h>
-#include <librsvg/rsvg.h>
 
 #include <algorithm>
-#include <cmath>
-#include <memory>
+#include <optional>
 
 #include "content/content_build.h"
+#include "content/rasteriser.h"
 
 namespace kelvario {
+namespace {
+
+constexpr int kUnitsPerSample = 4;
+// Glows and contact shadows are no more opaque than this.
+constexpr int kGlowAlpha = 110;
+
+// The box around the samples that are more opaque than `alpha`, with one to spare.
+std::optional<Box> BoundsAbove(const Bitmap& samples, int alpha) {
+    std::optional<Box> bounds;
+    auto sample = samples.pixels.begin();
+    for (int y = kStudioBox.top; y < kStudioBox.bottom; y += kUnitsPerSample) {
+        for (int x = kStudioBox.left; x < kStudioBox.right; x += kUnitsPerSample, ++sample) {
+            if (sample->a > alpha) {
+                const Box around{x - kUnitsPerSample, y - kUnitsPerSample, x + 2 * kUnitsPerSample,
+                                 y + 2 * kUnitsPerSample};
+                bounds = bounds ? bounds->Joined(around) : around;
+            }
+        }
+    }
+    return bounds;
+}
+
+}  // namespace
 
 Box Box::Joined(const Box& other) const {
     return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
@@ -54,31 +76,23 @@ pugi::xml_node Drawing::Group(const std::string& id) const {
     return Find(id);
 }
 
-std::map<std::string, Box> Drawing::Measure(std::string_view definitions) const {
-    const std::string svg =
-        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{}">{}<defs>{}</defs></svg>)",
-                    kStudioBox.ViewBox(), Contents(), definitions);
-    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr), &g_object_unref);
-    if (!handle) {
-        Fail(m_Source.Root(), "this is not valid SVG");
-    }
-    const RsvgRectangle viewport{0, 0, static_cast<double>(kStudioBox.Width()),
-                                 static_cast<double>(kStudioBox.Height())};
-    std::map<std::string, Box> boxes;
+std::map<std::string, Extent> Drawing::Measure(std::string_view definitions) const {
+    // The library's own bounds take in the origin wherever a shape has no fill, so look at the pixels instead.
+    const Rasteriser rasteriser(
+        m_Path, fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{}">{}<defs>{}</defs></svg>)",
+                            kStudioBox.ViewBox(), Contents(), definitions));
+    const Vec2 size{static_cast<float>(kStudioBox.Width()), static_cast<float>(kStudioBox.Height())};
+    std::map<std::string, Extent> extents;
     for (const std::string& id : GroupIds()) {
-        RsvgRectangle ink{};
-        rsvg_handle_get_geometry_for_layer(handle.get(), ("#" + id).c_str(), &viewport, &ink, nullptr, nullptr);
-        if (ink.width <= 0 || ink.height <= 0) {
-            Fail(Group(id), fmt::format("\"{}\" draws nothing", id));
+        const Bitmap picture =
+            rasteriser.Draw(id, size, kStudioBox.Width() / kUnitsPerSample, kStudioBox.Height() / kUnitsPerSample);
+        const std::optional<Box> ink = BoundsAbove(picture, 0);
+        if (!ink) {
+            Fail(Group(id), fmt::format("\"{}\" draws nothing within the studio", id));
         }
-        const auto left = kStudioBox.left + static_cast<int>(std::floor(ink.x));
-        const auto top = kStudioBox.top + static_cast<int>(std::floor(ink.y));
-        const auto width = static_cast<int>(std::ceil(ink.width)) + 1;
-        const auto height = static_cast<int>(std::ceil(ink.height)) + 1;
-        boxes[id] = {left, top, left + width, top + height};
+        extents[id] = {*ink, BoundsAbove(picture, kGlowAlpha).value_or(*ink)};
     }
-    return boxes;
+    return extents;
 }
 
 namespace Svg {

@@ -24,6 +24,12 @@ struct Box {
     std::string ViewBox() const;
 };
 
+// Where something paints at all, and where it does so solidly.
+struct Extent {
+    Box ink;
+    Box solid;
+};
+
 // All of a studio that any screen can show.
 inline constexpr Box kStudioBox{-720, -1260, 720, 1260};
 
@@ -45,7 +51,7 @@ public:
     [[noreturn]] void Fail(pugi::xml_node node, std::string_view message) const { m_Source.Fail(node, message); }
 
     // Where each top-level group paints. `definitions` is what the file uses from other files. Slow: call it in a job.
-    std::map<std::string, Box> Measure(std::string_view definitions) const;
+    std::map<std::string, Extent> Measure(std::string_view definitions) const;
 
 private:
     pugi::xml_node Find(const std::string& id) const;

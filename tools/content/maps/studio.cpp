@@ -9,7 +9,7 @@ namespace kelvario {
 namespace {
 
 // Part of every studio's fingerprint: raise it when the same sources should give different output.
-constexpr std::string_view kStudioVersion = "studio 1";
+constexpr std::string_view kStudioVersion = "studio 2";
 
 std::string SourceFolder(const MapSource& map) {
     return fmt::format("Maps/Map{}", map.id);
@@ -71,27 +71,27 @@ std::string Studio::WholeStage(const MapItem& item, int stage) const {
     return Svg::Use(StageId(item, stage)) + (m_Art.Has(moveId) ? Svg::Use(moveId) : std::string());
 }
 
-Box Studio::BoxOf(const std::string& id) const {
+Extent Studio::ExtentOf(const std::string& id) const {
     m_Art.Group(id);
     const std::scoped_lock lock(m_Measuring);
-    if (m_Boxes.empty()) {
-        m_Boxes = m_Art.Measure(m_SharedDefinitions);
+    if (m_Extents.empty()) {
+        m_Extents = m_Art.Measure(m_SharedDefinitions);
     }
-    return m_Boxes.at(id);
+    return m_Extents.at(id);
 }
 
-Box Studio::StageBox(const MapItem& item, int stage) const {
-    const Box box = BoxOf(StageId(item, stage));
-    return m_Art.Has(MoveId(item, stage)) ? box.Joined(BoxOf(MoveId(item, stage))) : box;
+Extent Studio::StageExtent(const MapItem& item, int stage) const {
+    const Extent still = ExtentOf(StageId(item, stage));
+    const Extent moving = m_Art.Has(MoveId(item, stage)) ? ExtentOf(MoveId(item, stage)) : still;
+    return {still.ink.Joined(moving.ink), still.solid.Joined(moving.solid)};
 }
 
 Box Studio::PropBox(const MapItem& item) const {
-    Box box = StageBox(item, 1);
+    Box box = StageExtent(item, 1).ink;
     for (int stage = 2; stage <= item.stages; ++stage) {
-        box = box.Joined(StageBox(item, stage));
+        box = box.Joined(StageExtent(item, stage).ink);
     }
-    return {std::max(box.left, kStudioBox.left), std::max(box.top, kStudioBox.top),
-            std::min(box.right, kStudioBox.right), std::min(box.bottom, kStudioBox.bottom)};
+    return box;
 }
 
 void CompileStudios(ContentBuild& build) {
@@ -100,9 +100,7 @@ void CompileStudios(ContentBuild& build) {
     }
     AddSheet(build, {"Res/Blogger/body.svg", Blogger::BodySheet(build), Blogger::kBodyFile});
     for (MapSource& map : ReadMapSources(build)) {
-        if (build.HasSource(SourceFolder(map) + "/art.svg")) {
-            AddStudio(build, std::make_shared<const Studio>(build, std::move(map)));
-        }
+        AddStudio(build, std::make_shared<const Studio>(build, std::move(map)));
     }
 }
 

@@ -41,9 +41,9 @@ public:
     std::string WholeStage(const MapItem& item, int stage) const;
 
     // These measure the art when first asked, which is slow: call them in a job.
-    Box BoxOf(const std::string& id) const;
-    Box StageBox(const MapItem& item, int stage) const;
-    // Around all the stages, as far as a screen can show them.
+    Extent ExtentOf(const std::string& id) const;
+    Extent StageExtent(const MapItem& item, int stage) const;
+    // Around all the stages.
     Box PropBox(const MapItem& item) const;
 
 private:
@@ -53,7 +53,7 @@ private:
     std::string m_SharedDefinitions;
     std::string m_Fingerprint;
     mutable std::mutex m_Measuring;
-    mutable std::map<std::string, Box> m_Boxes;
+    mutable std::map<std::string, Extent> m_Extents;
 };
 
 // The sheets of the backdrop and the props, of the upgrade icons, of the map list's previews and of the unlock page.

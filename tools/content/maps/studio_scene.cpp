@@ -52,7 +52,7 @@ private:
         if (!m_Item.hasBelt) {
             return {};
         }
-        const Box box = m_Studio.BoxOf(std::string(Studio::kBelt));
+        const Box box = m_Studio.ExtentOf(std::string(Studio::kBelt)).ink;
         const Vec2 middle =
             Vec2{static_cast<float>(box.left + box.right), static_cast<float>(box.top + box.bottom)} / 2;
         return fmt::format(R"(<Piece from="Studio/Belt" at="{}" item="{}" sprite="/{}/{}"/>)",

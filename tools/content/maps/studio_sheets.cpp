@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kIconSide = 170;
 constexpr int kIconStage = 2;
+// Room for its shadow: an icon keeps a twentieth of its size clear.
+constexpr int kIconMarginShare = 20;
 
 // A framed view of the studio.
 struct Frame {
@@ -46,16 +48,18 @@ std::string StageSymbols(const Studio& studio, const MapItem& item, int stage) {
 std::string Icon(const Studio& studio, const MapItem& item) {
     const std::string name = fmt::format("UpgradeView_{}_{}", item.resource, studio.Map().id);
     const auto fitted = [&](const Box& box, std::string_view svg) {
-        return Svg::FittedSymbol(name, kIconSide, kIconSide, box, svg);
+        const int margin = std::max(box.Width(), box.Height()) / kIconMarginShare;
+        const Box view{box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
+        return Svg::FittedSymbol(name, kIconSide, kIconSide, view, svg);
     };
     if (item.prop == "Blogger") {
         return fitted(Blogger::IconBox(item.resource), Blogger::Icon(item.resource));
     }
     const std::string ownIcon = item.resource + "-icon";
     if (studio.Art().Has(ownIcon) || !Studio::IsProp(item)) {
-        return fitted(studio.BoxOf(ownIcon), Svg::Use(ownIcon));
+        return fitted(studio.ExtentOf(ownIcon).solid, Svg::Use(ownIcon));
     }
-    return fitted(studio.StageBox(item, kIconStage), studio.WholeStage(item, kIconStage));
+    return fitted(studio.StageExtent(item, kIconStage).solid, studio.WholeStage(item, kIconStage));
 }
 
 // Every prop at that stage, or at its last.
@@ -91,7 +95,7 @@ std::string PropSheet(const Studio& studio) {
             svg += StageSymbols(studio, item, stage);
         }
         if (item.hasBelt) {
-            svg += Svg::Symbol(Studio::kBelt, studio.BoxOf(std::string(Studio::kBelt)), Svg::Use(Studio::kBelt));
+            svg += Svg::Symbol(Studio::kBelt, studio.ExtentOf(std::string(Studio::kBelt)).ink, Svg::Use(Studio::kBelt));
         }
     }
     return Sheet(studio, svg);
