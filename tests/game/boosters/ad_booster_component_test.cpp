@@ -1,0 +1,130 @@
+#include "game/boosters/ad_booster_component.h"
+
+#include <functional>
+
+#include "data/remote/remote_config_cache.h"
+#include "support/rules_test.h"
+#include "util/time/time_utils.h"
+
+namespace kelvario {
+namespace {
+
+constexpr EnumAdBooster kIdle = EnumAdBooster::DoubleIdleIncome;
+constexpr EnumAdBooster kGift = EnumAdBooster::MixMoneyBullion;
+
+class AdBoosterComponentTest : public RulesTest {
+protected:
+    void SetUp() override {
+        // A login would replace the configuration.
+        m_Options.service = LaunchOptions::kNoService;
+        Boot();
+        Configure([](GameConfig& game) {
+            game.ad_booster_idle_model = {kIdle, 1000, 2500};
+            game.ad_booster_mix_model = {{kGift, 5, 7, 9, 2}};
+            game.ad_booster_mix_model->bullionMaxTimes = 1;
+            game.ad_booster_mix_model->bullionPercentage = 1;
+        });
+        Boosters().Init();
+        m_PlainIncome = Player().CurrentIdleMoney();
+    }
+
+    static AdBoosterComponent& Boosters() { return *GameComponentCenter::AdBooster; }
+    static double Remaining(EnumAdBooster type) { return static_cast<double>(Boosters().RemainingSeconds(type)); }
+    bool IsDoubled() const { return Player().CurrentIdleMoney() == 2 * m_PlainIncome; }
+
+    static void Configure(const std::function<void(GameConfig&)>& change) {
+        RemoteConfig config = *RemoteConfigCache::Instance().Config();
+        change(config.game_config);
+        RemoteConfigCache::Instance().ReloadConfig(config);
+    }
+
+    double m_PlainIncome = 0;
+};
+
+TEST_F(AdBoosterComponentTest, ADoublingAddsUpToItsCapAndEnds) {
+    Boosters().UseDoubleIncome(kIdle);
+    EXPECT_TRUE(IsDoubled());
+    EXPECT_EQ(Remaining(kIdle), 1001);
+    EXPECT_EQ(Boosters().GetDoubleIdleDuration(), 17);
+    EXPECT_EQ(Boosters().GetDoubleTapDuration(), 0);
+    Boosters().UseDoubleIncome(kIdle);
+    Boosters().UseDoubleIncome(kIdle);
+    Game().Wait(3.5);
+    EXPECT_EQ(Remaining(kIdle), 2497);
+
+    Boosters().ClearAds();
+    EXPECT_FALSE(IsDoubled());
+    EXPECT_FALSE(Boosters().IsOngoing(kIdle));
+}
+
+TEST_F(AdBoosterComponentTest, ADoublingRunsDownWhileTheGameIsClosed) {
+    Boosters().UseDoubleIncome(kIdle);
+    for (const auto& [absence, remaining] : {std::pair{20, 981}, std::pair{600, 381}}) {
+        Reboot(absence);
+        EXPECT_NEAR(Remaining(kIdle), remaining, 3);
+        EXPECT_TRUE(IsDoubled());
+    }
+    Reboot(100'000);
+    Game().Wait(2);
+    EXPECT_FALSE(Boosters().IsOngoing(kIdle));
+    EXPECT_FALSE(IsDoubled());
+}
+
+TEST_F(AdBoosterComponentTest, ANewMapNeitherLengthensNorRevivesADoubling) {
+    const auto stampLongAgo = [] {
+        Store().SetDouble("UserGameData.UserBackgroundTimeStamp",
+                          static_cast<double>(TimeUtils::GetCurrentUTSeconds() - 900));
+    };
+    Boosters().UseDoubleIncome(kIdle);
+    Player().SaveAdBoosterIncomeData(EnumAdBooster::DoubleTapIncome, -100);
+    stampLongAgo();
+    ASSERT_EQ(Player().GetActualOfflineTime(), 900);
+    GoToNextMap();
+    EXPECT_NEAR(Remaining(kIdle), 1001, 1);
+    EXPECT_FALSE(Boosters().IsOngoing(EnumAdBooster::DoubleTapIncome));
+}
+
+TEST_F(AdBoosterComponentTest, WithoutItsModelABoosterIsOff) {
+    Boosters().UseDoubleIncome(kIdle);
+    Configure([](GameConfig& game) {
+        game.ad_booster_idle_model.reset();
+        game.ad_booster_mix_model.reset();
+    });
+    Reboot();
+    EXPECT_FALSE(IsDoubled());
+    Boosters().UseDoubleIncome(kIdle);
+    Boosters().CancelReward(kGift);
+    Boosters().GuideCreateGift();
+    EXPECT_FALSE(IsDoubled());
+    EXPECT_TRUE(Boosters().AdBoosterTimer().empty());
+}
+
+TEST_F(AdBoosterComponentTest, GiftsComeAtTheirIntervalsUpToTheDailyLimits) {
+    const auto changes = Listen<AdBoosterStateChangedEventArgs>();
+    Game().Wait(5.5);
+    ASSERT_EQ(changes->size(), 1U);
+    EXPECT_FALSE(changes->back().IsTimerOngoing);
+    EXPECT_FALSE(changes->back().IsMixCash);
+
+    Boosters().CancelReward(kGift);
+    EXPECT_EQ(Remaining(kGift), 7);
+    Boosters().GuideCreateGift();
+    EXPECT_FALSE(Boosters().IsOngoing(kGift));
+
+    const double bullion = Player().CurrentBullion();
+    Boosters().ClaimReward(kGift, false, 6);
+    EXPECT_EQ(Player().CurrentBullion(), bullion + 6);
+    EXPECT_EQ(Remaining(kGift), 9);
+    Game().Wait(9.5);
+    EXPECT_TRUE(changes->back().IsMixCash);  // The day's one bullion gift is taken.
+
+    const double money = Player().CurrentMoney();
+    Boosters().ClaimReward(kGift, true, 50);
+    EXPECT_EQ(Player().CurrentMoney(), money + 50);
+    EXPECT_FALSE(Boosters().IsOngoing(kGift));
+    Reboot(TimeUtils::DayInSeconds);
+    EXPECT_TRUE(Boosters().IsOngoing(kGift));
+}
+
+}  // namespace
+}  // namespace kelvario

@@ -1,0 +1,62 @@
+#include "support/rules_test.h"
+
+#include <fmt/core.h>
+
+#include "data/modules/data_ui.h"
+#include "data/modules/data_upgrade_item.h"
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+
+namespace kelvario {
+
+KV_REGISTER_COMPONENT(PlainForm);
+
+void PlainForm::OnOpen(const std::any& userData) {
+    GameFormEx::OnOpen(userData);
+    m_UserData = userData;
+}
+
+void RulesTest::ReplaceAsset(const std::string& name, std::string_view bytes) {
+    m_Overlay.Write(name, bytes);
+    Assets::Mount(m_Overlay.Path());
+    Assets::ClearCache();
+}
+
+void RulesTest::UsePlainForms(std::initializer_list<EnumUIForm> forms, std::string_view inside) {
+    for (const EnumUIForm form : forms) {
+        const std::string& path = DataOf<DataUI>().GetUIData(static_cast<int>(form))->AssetPath;
+        ReplaceAsset(path.substr(Assets::Root().size()),
+                     fmt::format(R"(<Object name="Plain"><PlainForm/>{}</Object>)", inside));
+    }
+}
+
+GameForm& RulesTest::Open(EnumUIForm form, bool dontClose, bool closeLast) {
+    UIExtension::OpenUIForm(form, {}, dontClose, closeLast);
+    Game().WaitFor("the form", [form] { return UIExtension::HasUIForm(form); });
+    Game().RunFrame();
+    return *UIExtension::GetUIForm(form);
+}
+
+void RulesTest::FinishMap() {
+    for (const auto& item : DataOf<DataUpgradeItem>().CurrentMapUpgradeItem()) {
+        while (Player().GetNextLevelUpgradeInfoById(item->Id)) {
+            Player().DoUpgradeById(item->Id, 0);
+        }
+    }
+}
+
+void RulesTest::GoToNextMap() {
+    Player().StopCalculatingIncome();
+    Player().InitNextMapUpgradeInfo(UserGameDataComponent::kNextMap, TypeOfMapUpgradeInfo::UpgradeMap);
+    Game().WaitFor("the next map", [] { return Player().IsLoadAllData(); });
+    Player().StartCalculatingIncome();
+}
+
+std::string RulesTest::TakeErrors() {
+    const std::string lines = Strings::Join(Log::Errors(), "\n");
+    Log::ClearErrors();
+    return lines;
+}
+
+}  // namespace kelvario
