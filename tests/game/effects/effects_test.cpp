@@ -89,11 +89,26 @@ TEST_F(EffectsTest, EachEffectEndsOnTimeAndInPlaceAlsoWhenReused) {
         double seconds;
         Vec2 end;
     } cases[] = {
-        {"sized tip", [] { return ShowTip("Hi", {1, 1}, 70, kLayer); }, 1.18, {1, 1.325F}},
-        {"plain tip", [] { return ShowTip("Hi", {1, 1}); }, 0.58, {1, 1.325F}},
+        {"sized tip",
+         [] {
+             return ShowTip("Hi", {1, 1}, 70, kLayer);
+         },
+         1.18,
+         {1, 1.325F}},
+        {"plain tip",
+         [] {
+             return ShowTip("Hi", {1, 1});
+         },
+         0.58,
+         {1, 1.325F}},
         {"bubble", [] { return ShowBubble("Hi", kGoal, kLayer); }, 1.33, kGoal},
         {"banner", [] { return ShowDropDown("Hi"); }, 1.58, {0, Screens().MapTra->WorldPosition().y}},
-        {"emoji", [] { return PopEmoji({1, 0}, 2, 1, true); }, 2.33, {1, 1.45F}},
+        {"emoji",
+         [] {
+             return PopEmoji({1, 0}, 2, 1, true);
+         },
+         2.33,
+         {1, 1.45F}},
         {"swinging star", [&] { return star(1.0F); }, 1.1, kGoal},
         {"event star", [&] { return star(EventAnimModel()); }, 0.85, kGoal},
         {"plain star", [&] { return star({}); }, 1.02, kGoal},

@@ -1,6 +1,7 @@
 #include "game/guides/guides.h"
 
 #include "data/modules/data_guide.h"
+#include "engine/platform/json.h"
 #include "engine/scene/scene.h"
 #include "framework/guide/guide_component.h"
 #include "game/boosters/ad_booster_component.h"

@@ -3,7 +3,6 @@
 #include "engine/core/assets.h"
 #include "engine/core/product.h"
 #include "engine/engine.h"
-#include "engine/platform/json.h"
 #include "framework/base/base_component.h"
 #include "framework/base/framework.h"
 #include "framework/procedure/procedure_component.h"

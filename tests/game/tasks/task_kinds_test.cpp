@@ -94,7 +94,9 @@ public:
             return [type] { GameComponentCenter::AdBooster->UseDoubleIncome(type); };
         };
         const auto pay = [](bool add, double amount) { return [=] { Player().ChangeMoney(add, amount); }; };
-        const auto paySeconds = [](bool add) { return [=] { Player().ChangeMoney(add, Player().GetInstantCount(40)); }; };
+        const auto paySeconds = [](bool add) {
+            return [=] { Player().ChangeMoney(add, Player().GetInstantCount(40)); };
+        };
         const auto item = [] { return std::to_string(FirstItem().Id) + ";"; };
         const auto threeLevelsUp = [item] {
             return item() + std::to_string(Player().GetUpgradeInfoLevelById(FirstItem().Id) + 3);
@@ -192,7 +194,8 @@ TEST_F(TaskKindsTest, WritesItsRow) {
 
 TEST_F(TaskKindsTest, IgnoresWhatItDoesNotAskFor) {
     const auto& items = DataOf<DataUpgradeItem>().CurrentMapUpgradeItem();
-    const auto other = std::ranges::find_if(items, [](auto item) { return item->ElementGroup != FirstItem().ElementGroup; });
+    const auto other =
+        std::ranges::find_if(items, [](auto item) { return item->ElementGroup != FirstItem().ElementGroup; });
     const std::vector tasks{Make("TaskCollectMoney", "100"),
                             Make("TaskSpendBullion", "5"),
                             Make("TaskWatchTapAd", "1"),
