@@ -1,45 +1,58 @@
-#include "content/map_source.h"
+#include "map_source.h"
 
-#include "content/content_build.h"
-#include "engine/core/markup.h"
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "content_build.h"
 
 namespace kelvario {
 namespace {
 
-constexpr int kFewestStages = 3;
-constexpr int kMostStages = 4;
+constexpr std::string_view kMapFile = "/map.xml";
 
-MapItem ReadItem(const Markup& element) {
-    element.AllowOnly({"id", "type", "name", "resource", "stages", "owned", "prop", "layer", "belt"});
-    MapItem item;
-    item.id = element.Get<int>("id");
-    item.type = element.Get("type");
-    item.name = element.Get("name");
-    item.resource = element.Get("resource");
-    item.stages = element.Get<int>("stages");
-    item.isOwned = element.Get("owned", false);
-    item.prop = element.Get<std::string>("prop", "");
-    item.isFront = element.Choice("layer", false, {{"back", false}, {"front", true}});
-    item.hasBelt = element.Get("belt", false);
-    if (item.stages < kFewestStages || item.stages > kMostStages) {
-        element.FailOn("stages");
-    }
+ItemSource ReadItem(const SourceFile& file, pugi::xml_node node) {
+    file.AllowOnly(node, {"id", "type", "name", "resource", "stages", "owned", "prop", "layer", "belt"});
+    ItemSource item;
+    item.origin = file.OriginOf(node);
+    item.id = file.Get<int>(node, "id");
+    item.type = file.Named(node, "type", EnumUpgradeType::Property, EnumUpgradeType::Ability);
+    item.name = file.Get<std::string>(node, "name");
+    item.resource = file.Get<std::string>(node, "resource");
+    item.stages = file.Get<int>(node, "stages");
+    item.owned = file.Get(node, "owned", false);
+    item.prop = node.attribute("prop").value();
+    item.layer = node.attribute("layer").value();
+    item.belt = file.Get(node, "belt", false);
     return item;
 }
 
-}  // namespace
+MapSource ReadMap(const ContentBuild& build, const std::string& path) {
+    const SourceFile file(build, path, "Map");
+    MapSource map;
+    map.origin = file.OriginOf(file.Root());
+    map.folder = path.substr(0, path.size() - kMapFile.size());
+    map.id = file.Get<int>(file.Root(), "id");
+    map.name = file.Get<std::string>(file.Root(), "name");
+    map.types = file.Get<std::string>(file.Root(), "types");
+    if (map.folder != fmt::format("Maps/Map{}", map.id)) {
+        map.origin.Fail(fmt::format("map {0} belongs in Maps/Map{0}", map.id));
+    }
+    for (const pugi::xml_node node : file.Root().children("Item")) {
+        map.items.push_back(ReadItem(file, node));
+    }
+    return map;
+}
+
+} // namespace
 
 std::vector<MapSource> ReadMapSources(const ContentBuild& build) {
     std::vector<MapSource> maps;
-    for (const std::string& path : build.Sources("Maps", "/map.xml")) {
-        const Markup root = Markup::Parse(build.Read(path), path);
-        MapSource& map = maps.emplace_back(MapSource{root.Get<int>("id"), root.Get("name"), root.Get("types"), {}});
-        for (const Markup& item : root.children) {
-            map.items.push_back(ReadItem(item));
-        }
+    for (const std::string& path : build.Sources("Maps", kMapFile)) {
+        maps.push_back(ReadMap(build, path));
     }
     std::ranges::sort(maps, {}, &MapSource::id);
     return maps;
 }
 
-}  // namespace kelvario
+} // namespace kelvario

@@ -3,32 +3,40 @@
 #include <string>
 #include <vector>
 
+#include "data/data_enums.h"
+#include "source_file.h"
+
 namespace kelvario {
 
-class ContentBuild;
+inline constexpr int kFirstEventMapId = 10001;
 
-// One <Item> of a map.xml.
-struct MapItem {
+// One <Item> of a map.
+struct ItemSource {
+    Origin origin;
     int id = 0;
-    std::string type;
+    EnumUpgradeType type = EnumUpgradeType::None;
     std::string name;
     std::string resource;
     int stages = 0;
-    bool isOwned = false;
-    std::string prop;  // empty for an item that is only an icon
-    bool isFront = false;
-    bool hasBelt = false;
+    bool owned = false; // its first stage stands in the studio from the start
+    std::string prop;   // empty for an item that is only an icon
+    std::string layer;
+    bool belt = false;
 };
 
-// What Maps/Map<id>/map.xml says. Both the tables and the studio of the map are derived from it.
+// Maps/Map<id>/map.xml, from which both the item tables and the studio scene are made.
 struct MapSource {
+    Origin origin;
+    std::string folder; // "Maps/Map3"
     int id = 0;
     std::string name;
-    std::string types;
-    std::vector<MapItem> items;
+    std::string types; // the four types' display names, joined by ';'
+    std::vector<ItemSource> items;
+
+    bool IsEvent() const { return id >= kFirstEventMapId; }
 };
 
-// Every map, by rising id.
+// All maps, by rising id.
 std::vector<MapSource> ReadMapSources(const ContentBuild& build);
 
-}  // namespace kelvario
+} // namespace kelvario

@@ -36,6 +36,9 @@ struct DRBox : DataRow<DRBox> {
 
 // A card.
 struct DRCollection : DataRow<DRCollection> {
+    // Every player's first card.
+    static constexpr int kFirstCardId = 20;
+
     int Id = 0;
     std::string CollectionName;
     int Quality = 0;                   // a TypeOfCollectionQuality

@@ -6,10 +6,18 @@ namespace kelvario {
 
 // When a story plays.
 struct DRStory : DataRow<DRStory> {
+    // Values of Type.
+    static constexpr int kAtOnce = 1;
+    static constexpr int kAtStars = 2;
+    static constexpr int kAtItemLevel = 3;
+    // The story about the player's first card has no row.
+    static constexpr int kCardStoryId = 0;
+    static constexpr int kCardStoryHiddenItem = 9;
+
     int Id = 0;
     int Map = 0;
-    int Type = 0;  // 1 at once, 2 at a star count, 3 at "item;level"
-    std::string Condition;
+    int Type = 0;
+    std::string Condition; // a star count, or "item;level"
     std::vector<int> HideItem;  // props that would stand in the way
 
     KV_ROW_COLUMNS(Story, Id, Map, Type, Condition, HideItem)
@@ -17,9 +25,15 @@ struct DRStory : DataRow<DRStory> {
 
 // One line of a story.
 struct DRChat : DataRow<DRChat> {
+    // Values of Appearance.
+    static constexpr int kShows = 1;
+    static constexpr int kSlidesIn = 2;
+    static constexpr int kHides = 3;
+    static constexpr int kSlidesOut = 4;
+
     int Id = 0;
     int Order = 0;       // lines of one order are shown together
-    int Appearance = 0;  // 1 shows, 2 slides in, 3 hides, 4 slides out
+    int Appearance = 0;
     int CharacterID = 0;
     int PictureID = 0;
     int Position = 0;
