@@ -12,6 +12,7 @@ using Step = void (*)(ContentBuild&);
 
 constexpr std::array kSteps = std::to_array<Step>({
     CopyTextAssets,
+CompileTables,
     CompileSheets,
     CompileStudios,
     CompileScores,

@@ -12,6 +12,9 @@ class ContentBuild;
 // Copies the assets that the game reads as they were written: templates, materials, clips, rigs, settings.
 void CopyTextAssets(ContentBuild& build);
 
+// Makes the balance tables from content/Tables and the maps, and checks them.
+void CompileTables(ContentBuild& build);
+
 // Rasterises every SVG sheet under Res.
 void CompileSheets(ContentBuild& build);
 

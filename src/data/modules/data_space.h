@@ -19,7 +19,7 @@ public:
 
 private:
     RowPtr<DRSpace> FindLevel(int category, int level) const;
-    RowPtr<DRSpace> RequireLevel(int category, int level) const;
+    DRSpace LevelOrBlank(int category, int level) const;
 };
 
 }  // namespace kelvario

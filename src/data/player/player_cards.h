@@ -19,7 +19,9 @@ struct CollectionModel {
 // the bonuses that CollectionUtil applies.
 class PlayerCards {
 public:
-    void InitCollection();
+    static constexpr int kStarsThatUnlockCards = 12;
+
+void InitCollection();
     bool IsCollectionUnlocked() const;
 
     void AddCollection(TypeOfCollectionQuality quality, int id, const std::string& reason);
@@ -54,7 +56,8 @@ public:
     // The summed bonus of a kind; an item's own bonus has the key UpgradeItemUp + item id.
     float GetCollectionBuffValue(TypeOfCollection kind) const;
     float GetCollectionBuffValue(int key) const;
-    // None while no owned card contributes.
+    static int BuffKey(TypeOfCollection kind, int itemId);
+// None while no owned card contributes.
     std::optional<float> FindCollectionBuff(int key) const;
     void RefreshCollectionBuff();
     void SaveCollectionModel() const;
@@ -68,7 +71,7 @@ public:
 
 private:
     void DropCardsOfPastEvent();
-    void StoreLevel(int id, int level);
+    
 
     CollectionModel m_Model;
     std::map<int, float> m_DicCollectionBuff;

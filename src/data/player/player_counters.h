@@ -2,7 +2,8 @@
 
 #include "data/data_enums.h"
 
-#include <optional>
+#include <map>
+#include <string>
 
 namespace kelvario {
 
@@ -38,7 +39,11 @@ protected:
     void TickIdleTime(float deltaTime);
 
 private:
-    mutable std::optional<int> m_HoldCount;
+    int CountOf(const std::string& key) const;
+void Count(const std::string& key);
+
+// The guides ask for these in every frame.
+mutable std::map<std::string, int> m_Counts;
     float m_IdleRemainTime = 0;
 };
 

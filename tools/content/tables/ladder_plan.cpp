@@ -80,7 +80,7 @@ struct Holding {
 } // namespace
 
 double RoundToDigits(double value, int significantDigits) {
-    return Numbers::ParseDouble(fmt::format("{:.{}e}", value, significantDigits - 1)).value_or(value);
+    return Numbers::Parse<double>(fmt::format("{:.{}e}", value, significantDigits - 1)).value_or(value);
 }
 
 std::vector<Purchase> PlanPurchases(const std::vector<ItemSource>& items, const Pace& pace) {

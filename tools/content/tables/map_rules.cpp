@@ -3,6 +3,7 @@
 #include <set>
 
 #include "data/delimited_text.h"
+#include "engine/core/strings.h"
 #include "table_rules.h"
 
 namespace kelvario {
@@ -78,7 +79,7 @@ void CheckItemsOfMap(RuleCheck& check, const SourcedRow<DRMap>& map) {
         }
     }
     check.Require(types.size() == kUpgradeTypes.size(), map, "a map has items of all four types");
-    check.Require(DelimitedText::Split(map.TypeName, ';').size() == kUpgradeTypes.size(), map, "a map names four types");
+    check.Require(Strings::Split(map.TypeName, ';').size() == kUpgradeTypes.size(), map, "a map names four types");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 
 #include "../content_build.h"
-#include "data/delimited_text.h"
+#include "engine/core/strings.h"
 #include "table_sources.h"
 
 namespace kelvario {
@@ -11,7 +11,7 @@ namespace {
 template <class Row> void ReadTable(const ContentBuild& build, const std::string& name, TableSet& tables) {
     std::string columnList(Row::kColumnNames);
     std::erase(columnList, ' ');
-    const std::vector<std::string> columns = DelimitedText::Split(columnList, ',');
+    const std::vector<std::string> columns = Strings::Split(columnList, ',');
 
     const SourceFile file(build, fmt::format("Tables/{}.xml", name), "Table");
     const pugi::xml_node defaults = file.Root().child("Defaults");

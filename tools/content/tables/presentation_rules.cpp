@@ -32,7 +32,7 @@ bool CanPlay(const RuleCheck& check, const DRStory& story) {
     case DRStory::kAtOnce:
         return true;
     case DRStory::kAtStars:
-        return Numbers::ParseInt(story.Condition).value_or(std::numeric_limits<int>::max()) <= check.StarsOf(story.Map);
+        return Numbers::Parse<int>(story.Condition).value_or(std::numeric_limits<int>::max()) <= check.StarsOf(story.Map);
     case DRStory::kAtItemLevel:
         return itemAndLevel && check.FindLevel(story.Map, itemAndLevel->first, itemAndLevel->second);
     default:

@@ -5,6 +5,7 @@
 
 #include "../content_build.h"
 #include "data/delimited_text.h"
+#include "engine/core/strings.h"
 #include "table_sources.h"
 
 namespace kelvario {
@@ -46,7 +47,7 @@ public:
         const std::regex exit(R"(\((.+) leaves\))");
         const std::regex speech(R"(([^:(]+?)(?: \((\w+)\))?: (.+))");
         m_Origin = {file, 0};
-        for (const std::string& line : DelimitedText::Split(text, '\n')) {
+        for (const std::string& line : Strings::Split(text, '\n')) {
             ++m_Origin.line;
             std::smatch match;
             if (line.empty() || line.starts_with('#')) {

@@ -62,14 +62,14 @@ int LevelsToBuy(const RuleCheck& check, int mapId, int DRUpgradeInfoMap::* colum
 }
 
 bool IsReachable(const RuleCheck& check, int mapId, const Kind& kind, const std::string& target) {
-    const int count = Numbers::ParseInt(target).value_or(0);
+    const int count = Numbers::Parse<int>(target).value_or(0);
     const auto [first, second] = DelimitedText::ParsePair(target, ';').value_or(std::pair(0, 0));
     const bool isCount = count > 0 && (!kind.className.starts_with("TaskUpgrade") || count <= check.LevelsToBuyOn(mapId));
     switch (kind.target) {
     case TargetForm::Count:
         return isCount;
     case TargetForm::Money:
-        return Numbers::ParseDouble(target).value_or(0) > 0;
+        return Numbers::Parse<double>(target).value_or(0) > 0;
     case TargetForm::Range:
         return isCount || (first > 0 && first <= second);
     case TargetForm::Tool:
