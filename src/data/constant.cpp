@@ -1,6 +1,5 @@
 #include "data/constant.h"
 
-
 #include "data/player/user_game_data_component.h"
 
 namespace kelvario {
@@ -17,4 +16,4 @@ std::string Constant::KeyWithId(std::string_view key, int id) {
     return std::string(key) + std::to_string(id);
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -1,6 +1,5 @@
 #include "data/delimited_text.h"
 
-
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 
@@ -29,4 +28,4 @@ std::optional<std::pair<int, int>> DelimitedText::ParsePair(std::string_view tex
     return std::pair(numbers->front(), numbers->back());
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -14,4 +14,4 @@ std::optional<std::vector<int>> ParseInts(std::string_view text, char separator)
 // None unless there are exactly two.
 std::optional<std::pair<int, int>> ParsePair(std::string_view text, char separator);
 
-} // namespace kelvario::DelimitedText
+}  // namespace kelvario::DelimitedText

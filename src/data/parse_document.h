@@ -6,7 +6,8 @@
 namespace kelvario {
 
 // None for an empty text, and for one that is not such a document; that is logged after `failurePrefix`.
-template <class Document> std::optional<Document> ParseDocument(std::string_view text, std::string_view failurePrefix) {
+template <class Document>
+std::optional<Document> ParseDocument(std::string_view text, std::string_view failurePrefix) {
     if (text.empty()) {
         return std::nullopt;
     }
@@ -22,4 +23,4 @@ template <class Document> std::optional<Document> ParseDocument(std::string_view
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

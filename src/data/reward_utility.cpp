@@ -1,6 +1,5 @@
 #include "data/reward_utility.h"
 
-
 #include "data/modules/data_space.h"
 #include "data/modules/data_tools.h"
 #include "data/player/player_support.h"
@@ -40,7 +39,7 @@ void GrantTrophy(int place) {
     BehaviorTrackerUtil::TrackGetTrophy(fmt::format("{0}_{1}", event->EventId(), place));
 }
 
-} // namespace
+}  // namespace
 
 void RewardUtility::GetRewards(std::span<const std::pair<int, int>> rewards) {
     for (const auto& [id, count] : rewards) {
@@ -65,4 +64,4 @@ void RewardUtility::GetRewardInternal(int id, int count) {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

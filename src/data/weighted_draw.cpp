@@ -21,4 +21,4 @@ std::optional<std::size_t> DrawWeighted(std::span<const int> weights) {
     return std::nullopt;
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -11,19 +11,19 @@ namespace {
 
 constexpr std::string_view kMapFile = "/map.xml";
 
-ItemSource ReadItem(const SourceFile& file, pugi::xml_node node) {
+MapItem ReadItem(const SourceFile& file, pugi::xml_node node) {
     file.AllowOnly(node, {"id", "type", "name", "resource", "stages", "owned", "prop", "layer", "belt"});
-    ItemSource item;
+    MapItem item;
     item.origin = file.OriginOf(node);
     item.id = file.Get<int>(node, "id");
     item.type = file.Named(node, "type", EnumUpgradeType::Property, EnumUpgradeType::Ability);
     item.name = file.Get<std::string>(node, "name");
     item.resource = file.Get<std::string>(node, "resource");
     item.stages = file.Get<int>(node, "stages");
-    item.owned = file.Get(node, "owned", false);
+    item.isOwned = file.Get(node, "owned", false);
     item.prop = node.attribute("prop").value();
-    item.layer = node.attribute("layer").value();
-    item.belt = file.Get(node, "belt", false);
+    item.isFront = file.Get<std::string>(node, "layer", "back") == "front";
+    item.hasBelt = file.Get(node, "belt", false);
     return item;
 }
 
@@ -44,7 +44,7 @@ MapSource ReadMap(const ContentBuild& build, const std::string& path) {
     return map;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<MapSource> ReadMapSources(const ContentBuild& build) {
     std::vector<MapSource> maps;
@@ -55,4 +55,4 @@ std::vector<MapSource> ReadMapSources(const ContentBuild& build) {
     return maps;
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -11,27 +11,27 @@ namespace kelvario {
 inline constexpr int kFirstEventMapId = 10001;
 
 // One <Item> of a map.
-struct ItemSource {
+struct MapItem {
     Origin origin;
     int id = 0;
     EnumUpgradeType type = EnumUpgradeType::None;
     std::string name;
     std::string resource;
     int stages = 0;
-    bool owned = false; // its first stage stands in the studio from the start
-    std::string prop;   // empty for an item that is only an icon
-    std::string layer;
-    bool belt = false;
+    bool isOwned = false;  // its first stage stands in the studio from the start
+    std::string prop;      // empty for an item that is only an icon
+    bool isFront = false;
+    bool hasBelt = false;
 };
 
 // Maps/Map<id>/map.xml, from which both the item tables and the studio scene are made.
 struct MapSource {
     Origin origin;
-    std::string folder; // "Maps/Map3"
+    std::string folder;  // "Maps/Map3"
     int id = 0;
     std::string name;
-    std::string types; // the four types' display names, joined by ';'
-    std::vector<ItemSource> items;
+    std::string types;  // the four types' display names, joined by ';'
+    std::vector<MapItem> items;
 
     bool IsEvent() const { return id >= kFirstEventMapId; }
 };
@@ -39,4 +39,4 @@ struct MapSource {
 // All maps, by rising id.
 std::vector<MapSource> ReadMapSources(const ContentBuild& build);
 
-} // namespace kelvario
+}  // namespace kelvario

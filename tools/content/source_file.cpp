@@ -54,4 +54,4 @@ void SourceFile::AllowOnly(pugi::xml_node node, const std::vector<std::string>& 
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

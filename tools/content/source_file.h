@@ -31,13 +31,15 @@ public:
 
     void Read(pugi::xml_node node, const char* attribute, const Cell& cell) const;
 
-    template <class T> T Get(pugi::xml_node node, const char* attribute) const {
+    template <class T>
+    T Get(pugi::xml_node node, const char* attribute) const {
         T value{};
         Read(node, attribute, &value);
         return value;
     }
 
-    template <class T> T Get(pugi::xml_node node, const char* attribute, T fallback) const {
+    template <class T>
+    T Get(pugi::xml_node node, const char* attribute, T fallback) const {
         return node.attribute(attribute) ? Get<T>(node, attribute) : fallback;
     }
 
@@ -45,7 +47,8 @@ public:
     double Above(pugi::xml_node node, const char* attribute, double floor) const;
 
     // The enumerator that the attribute names, among those numbered `first` to `last`.
-    template <class Enum> Enum Named(pugi::xml_node node, const char* attribute, Enum first, Enum last) const {
+    template <class Enum>
+    Enum Named(pugi::xml_node node, const char* attribute, Enum first, Enum last) const {
         const auto name = Get<std::string>(node, attribute);
         for (int value = static_cast<int>(first); value <= static_cast<int>(last); ++value) {
             if (!name.empty() && ToString(static_cast<Enum>(value)) == name) {
@@ -63,4 +66,4 @@ private:
     XmlSource m_Xml;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

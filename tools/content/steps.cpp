@@ -12,7 +12,7 @@ using Step = void (*)(ContentBuild&);
 
 constexpr std::array kSteps = std::to_array<Step>({
     CopyTextAssets,
-CompileTables,
+    CompileTables,
     CompileSheets,
     CompileStudios,
     CompileScores,

@@ -18,7 +18,8 @@ namespace kelvario {
 namespace {
 
 // The three kinds of asset report alike but for the name of one field.
-template <class Event> std::pair<std::string_view, std::string> KindAndAssetOf(const Event& event) {
+template <class Event>
+std::pair<std::string_view, std::string> KindAndAssetOf(const Event& event) {
     if constexpr (requires { event.ConfigAssetName; }) {
         return {"config", event.ConfigAssetName};
     } else if constexpr (requires { event.DataTableAssetName; }) {
@@ -28,7 +29,7 @@ template <class Event> std::pair<std::string_view, std::string> KindAndAssetOf(c
     }
 }
 
-} // namespace
+}  // namespace
 
 void DataBase::Preload() {
     if (!m_LoadSubscriber) {
@@ -113,18 +114,21 @@ bool DataBase::IsMine(const std::any& userData) const {
     return module != nullptr && *module == this;
 }
 
-template <class Success, class Failure> void DataBase::ListenFor() {
+template <class Success, class Failure>
+void DataBase::ListenFor() {
     m_LoadSubscriber->Subscribe(this, &DataBase::OnLoadSuccess<Success>);
     m_LoadSubscriber->Subscribe(this, &DataBase::OnLoadFailure<Failure>);
 }
 
-template <class Event> void DataBase::OnLoadSuccess(const Event& event) {
+template <class Event>
+void DataBase::OnLoadSuccess(const Event& event) {
     if (IsMine(event.UserData)) {
         m_LoadedFlag[KindAndAssetOf(event).second] = true;
     }
 }
 
-template <class Event> void DataBase::OnLoadFailure(const Event& event) {
+template <class Event>
+void DataBase::OnLoadFailure(const Event& event) {
     if (IsMine(event.UserData)) {
         const auto [kind, asset] = KindAndAssetOf(event);
         Log::Error("Can not load {0} '{1}' from '{1}' with error message '{2}'.", kind, asset, event.ErrorMessage);
@@ -132,4 +136,4 @@ template <class Event> void DataBase::OnLoadFailure(const Event& event) {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

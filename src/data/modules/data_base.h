@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <any>
 #include <functional>
-#include <optional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "data/rows/data_row.h"
+#include "framework/base/framework_error.h"
 #include "framework/data/data.h"
 #include "framework/data/data_component.h"
 #include "framework/data_table/data_table_component.h"
-#include "framework/base/framework_error.h"
 #include "game/game_component_center.h"
 #include "util/event_subscriber.h"
 
@@ -59,26 +59,28 @@ protected:
     }
 
     // For a module's own subscriptions, which end when it unloads.
-EventSubscriptions& Subscriptions() { return m_EventSubscriber; }
+    EventSubscriptions& Subscriptions() { return m_EventSubscriber; }
 
-template <class Row> static RowPtr<Row> FindById(const std::vector<RowPtr<Row>>& rows, int id) {
-const auto found = std::ranges::find(rows, id, &Row::Id);
-return found == rows.end() ? nullptr : *found;
-}
+    template <class Row>
+    static RowPtr<Row> FindById(const std::vector<RowPtr<Row>>& rows, int id) {
+        const auto found = std::ranges::find(rows, id, &Row::Id);
+        return found == rows.end() ? nullptr : *found;
+    }
 
-// The row of another table that a column refers to. It is added to `used` when it is first met.
-template <class Row> static RowPtr<Row> Join(int id, std::vector<RowPtr<Row>>& used) {
-const RowPtr<Row> row = RequireTable<Row>()->GetDataRow(id);
-if (!row) {
-throw FrameworkError("Can not find {} id :{}", Row::kTableName, id);
-}
-if (!FindById(used, id)) {
-used.push_back(row);
-}
-return row;
-}
+    // The row of another table that a column refers to. It is added to `used` when it is first met.
+    template <class Row>
+    static RowPtr<Row> Join(int id, std::vector<RowPtr<Row>>& used) {
+        const RowPtr<Row> row = RequireTable<Row>()->GetDataRow(id);
+        if (!row) {
+            throw FrameworkError("Can not find {} id :{}", Row::kTableName, id);
+        }
+        if (!FindById(used, id)) {
+            used.push_back(row);
+        }
+        return row;
+    }
 
-// For tables that the event world has its own of: "Map" or "Map_Event", and "Box" or "Box_10001".
+    // For tables that the event world has its own of: "Map" or "Map_Event", and "Box" or "Box_10001".
     static std::string PerWorld(std::string_view table);
     static std::string PerEventMap(std::string_view table);
     // "MapTask_3".
@@ -93,13 +95,14 @@ private:
     void OnLoadSuccess(const Event& event);
     template <class Event>
     void OnLoadFailure(const Event& event);
-    template <class Success, class Failure> void ListenFor();
-void DiscardCopies() const;
+    template <class Success, class Failure>
+    void ListenFor();
+    void DiscardCopies() const;
 
     std::map<std::string, bool> m_LoadedFlag;
     bool m_HasPreloadFailed = false;
-    std::optional<EventSubscriber> m_LoadSubscriber; // from Preload to Load
-EventSubscriber m_EventSubscriber;
+    std::optional<EventSubscriber> m_LoadSubscriber;  // from Preload to Load
+    EventSubscriber m_EventSubscriber;
 };
 
 // A data module over one table. An override of OnPreload, OnLoad or OnUnload calls the one here first.
@@ -122,15 +125,16 @@ protected:
 
     DataTable<Row>* Table() const { return m_Table.get(); }
 
-template <class Condition> std::vector<RowPtr<Row>> RowsWhere(Condition condition) const {
-std::vector<RowPtr<Row>> rows;
-for (const RowPtr<Row>& row : Rows()) {
-if (std::invoke(condition, *row)) {
-rows.push_back(row);
-}
-}
-return rows;
-}
+    template <class Condition>
+    std::vector<RowPtr<Row>> RowsWhere(Condition condition) const {
+        std::vector<RowPtr<Row>> rows;
+        for (const RowPtr<Row>& row : Rows()) {
+            if (std::invoke(condition, *row)) {
+                rows.push_back(row);
+            }
+        }
+        return rows;
+    }
 
 private:
     std::shared_ptr<DataTable<Row>> m_Table;

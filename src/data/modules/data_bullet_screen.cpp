@@ -1,6 +1,5 @@
 #include "data/modules/data_bullet_screen.h"
 
-
 #include "engine/core/random.h"
 
 namespace kelvario {
@@ -24,7 +23,8 @@ void DataBulletScreen::OnUnload() {
     m_UserNames.clear();
 }
 
-RowPtr<DRBulletScreen> DataBulletScreen::GetBulletScreenDataByTypeAndExclude(int type, const RowPtr<DRBulletScreen>& exclude) const {
+RowPtr<DRBulletScreen> DataBulletScreen::GetBulletScreenDataByTypeAndExclude(
+    int type, const RowPtr<DRBulletScreen>& exclude) const {
     auto comments = RowsWhere([type](const DRBulletScreen& row) { return row.BulletType == type; });
     if (comments.size() > 1) {
         std::erase(comments, exclude);
@@ -45,4 +45,4 @@ std::string DataBulletScreen::GetRandomUserName(const std::vector<std::string>& 
     return names.empty() ? "" : Random::Pick(names);
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -1,6 +1,5 @@
 #include "data/modules/data_character.h"
 
-
 #include "engine/core/log.h"
 
 namespace kelvario {
@@ -13,4 +12,4 @@ std::string DataCharacter::GetCharacterName(int id) const {
     return "";
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -1,6 +1,5 @@
 #include "data/modules/data_chat.h"
 
-
 #include "data/player/user_game_data_component.h"
 #include "data/rows/data_table_extension.h"
 #include "engine/core/log.h"
@@ -40,7 +39,8 @@ std::optional<DataChat::Steps> DataChat::GetChatInfo() {
     }
     std::map<int, std::vector<ChatModel>> byOrder;
     for (const auto& line : Rows()) {
-        byOrder[line->Order].push_back({line->CharacterID, line->Appearance, line->PictureID, line->Position, line->Context});
+        byOrder[line->Order].push_back(
+            {line->CharacterID, line->Appearance, line->PictureID, line->Position, line->Context});
     }
     Steps steps;
     for (auto& [order, lines] : byOrder) {
@@ -49,4 +49,4 @@ std::optional<DataChat::Steps> DataChat::GetChatInfo() {
     return steps;
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -1,6 +1,5 @@
 #include "data/modules/data_collection.h"
 
-
 #include "data/player/user_game_data_component.h"
 #include "data/weighted_draw.h"
 #include "engine/core/log.h"
@@ -21,7 +20,7 @@ bool RaisesUnboughtItem(const DRCollection& card) {
            Player().GetUpgradeInfoLevelById(Numbers::Parse<int>(card.Custom).value_or(0)) <= 0;
 }
 
-} // namespace
+}  // namespace
 
 void DataCollection::OnLoad() {
     TableModule::OnLoad();
@@ -72,7 +71,8 @@ std::vector<int> DataCollection::DrawWeights(const std::vector<int>& potentialLe
 }
 
 RowPtr<DRCollection> DataCollection::GetRandomCollectionByQuality(TypeOfCollectionQuality quality) const {
-    const auto candidates = RowsWhere([quality](const DRCollection& card) { return card.Switch && card.CardQuality() == quality; });
+    const auto candidates =
+        RowsWhere([quality](const DRCollection& card) { return card.Switch && card.CardQuality() == quality; });
     std::vector<int> levels;
     for (const auto& card : candidates) {
         levels.push_back(Player().GetPotentialCollectionLevel(card->Id));
@@ -90,4 +90,4 @@ RowPtr<DRCollection> DataCollection::GetRandomCollectionByQuality(TypeOfCollecti
     return candidates.empty() ? nullptr : candidates.front();
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -1,6 +1,5 @@
 #include "data/modules/data_map.h"
 
-
 #include "data/delimited_text.h"
 #include "data/player/user_game_data_component.h"
 #include "engine/core/numbers.h"
@@ -12,7 +11,7 @@ namespace {
 
 constexpr int kLastMapBeforeTheSecretOne = 12;
 
-} // namespace
+}  // namespace
 
 RowPtr<DRMap> DataMap::GetCurrentDRMap() const {
     return FindRow(Player().CurrentMapId());
@@ -81,4 +80,4 @@ int DataMap::GetCurrentMapIconIndex() const {
     return map ? map->IconIndex : 0;
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -1,6 +1,5 @@
 #include "data/modules/data_map_task.h"
 
-
 #include "data/constant.h"
 #include "framework/setting/setting_component.h"
 
@@ -56,4 +55,4 @@ void DataMapTask::ReadNextMapUpgradeInfoData() {
     GameComponentCenter::Setting->SetInt(UserTaskTutorialId(), 0);
 }
 
-} // namespace kelvario
+}  // namespace kelvario

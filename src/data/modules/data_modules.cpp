@@ -1,6 +1,5 @@
 #include "data/modules/data_modules.h"
 
-
 #include "data/modules/data_box.h"
 #include "data/modules/data_bullet_screen.h"
 #include "data/modules/data_character.h"
@@ -24,8 +23,8 @@ namespace kelvario {
 
 void AddGameDataModules(DataComponent& component) {
     component.AddDataItems<DataMap, DataUpgradeItem, DataUpgradeInfoMap, DataUnlockFansReward, DataTask, DataTaskBox,
-                           DataMapTask, DataTools, DataBox, DataCollection, DataSpace, DataStory, DataChat, DataCharacter,
-                           DataBulletScreen, DataGuide, DataSound, DataUI>();
+                           DataMapTask, DataTools, DataBox, DataCollection, DataSpace, DataStory, DataChat,
+                           DataCharacter, DataBulletScreen, DataGuide, DataSound, DataUI>();
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -1,6 +1,5 @@
 #include "data/modules/data_sound.h"
 
-
 #include "util/loading/asset_utility.h"
 
 namespace kelvario {
@@ -17,7 +16,8 @@ void DataSound::OnLoad() {
     for (const auto& row : Rows()) {
         const auto group = Join(row->SoundGroupId, m_Groups);
         const auto params = Join(row->SoundPlayParamId, m_PlayParams);
-        const std::string path = group->Name == "Music" ? AssetUtility::GetMusicAsset(row->Name) : AssetUtility::GetSoundAsset(row->Name);
+        const std::string path =
+            group->Name == "Music" ? AssetUtility::GetMusicAsset(row->Name) : AssetUtility::GetSoundAsset(row->Name);
         m_Sounds.push_back(std::make_shared<const SoundData>(SoundData{row->Id, path, group, params}));
     }
 }
@@ -57,4 +57,4 @@ RowPtr<SoundPlayParamData> DataSound::GetSoundPlayParamDataById(int id) const {
     return FindById(m_PlayParams, id);
 }
 
-} // namespace kelvario
+}  // namespace kelvario

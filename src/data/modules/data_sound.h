@@ -33,7 +33,7 @@ private:
     void OnPreload() override;
     void OnLoad() override;
     void OnUnload() override;
-void Forget();
+    void Forget();
 
     std::vector<RowPtr<SoundData>> m_Sounds;
     std::vector<RowPtr<SoundGroupData>> m_Groups;

@@ -57,4 +57,4 @@ DRSpace DataSpace::LevelOrBlank(int category, int level) const {
     return {};
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -28,7 +28,7 @@ bool IsDue(const DRStory& story) {
     return story.Type == DRStory::kAtOnce;
 }
 
-} // namespace
+}  // namespace
 
 bool DataStory::CanShowStory() const {
     if (IsCardStoryDue()) {
@@ -51,4 +51,4 @@ std::vector<int> DataStory::GetStoryHideItem() const {
     return story ? story->HideItem : std::vector{DRStory::kCardStoryHiddenItem};
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -1,6 +1,5 @@
 #include "data/modules/data_task.h"
 
-
 #include "game/tasks/task_kinds.h"
 
 namespace kelvario {
@@ -15,4 +14,4 @@ std::shared_ptr<TaskBase> DataTask::GetTaskBaseByUniqueId(const std::string& uni
     return task ? TaskKinds::Create(task, nullptr, uniqueId) : nullptr;
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-
 namespace kelvario {
 
 RowPtr<DRTaskBox> DataTaskBox::RowOfStage(int stage) const {
@@ -23,4 +22,4 @@ int DataTaskBox::GetCurrentBoxId(int currentStage) const {
     return row ? row->BoxId : 0;
 }
 
-} // namespace kelvario
+}  // namespace kelvario

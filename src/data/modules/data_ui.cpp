@@ -1,6 +1,5 @@
 #include "data/modules/data_ui.h"
 
-
 #include "util/loading/asset_utility.h"
 
 namespace kelvario {
@@ -16,7 +15,8 @@ void DataUI::OnLoad() {
     std::vector<RowPtr<UIGroupData>> groups;
     for (const auto& row : Rows()) {
         const auto group = Join(row->UIGroupId, groups);
-        const UIData form{row->Id, AssetUtility::GetUIFormAsset(group->Name, row->Name), group, row->AllowMultiInstance, row->PauseCoveredUIForm};
+        const UIData form{row->Id, AssetUtility::GetUIFormAsset(group->Name, row->Name), group, row->AllowMultiInstance,
+                          row->PauseCoveredUIForm};
         forms.push_back(std::make_shared<const UIData>(form));
     }
     m_Forms = std::move(forms);
@@ -36,4 +36,4 @@ RowPtr<UIGroupData> DataUI::GetUIGroupData(int id) const {
     return FindById(m_Groups, id);
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -69,8 +69,9 @@ double DataUnlockFansReward::ClaimFansReward(int time) {
 }
 
 int DataUnlockFansReward::GetCurrentStageReward() const {
-    const auto row = std::ranges::find_if(Rows(), [claimed = Player().FansRewardStage()](const auto& stage) { return stage->Id > claimed; });
+    const auto row = std::ranges::find_if(
+        Rows(), [claimed = Player().FansRewardStage()](const auto& stage) { return stage->Id > claimed; });
     return row == Rows().end() ? 0 : Numbers::ToInt((*row)->RewardsTime);
 }
 
-} // namespace kelvario
+}  // namespace kelvario

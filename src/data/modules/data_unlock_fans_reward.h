@@ -11,8 +11,8 @@ namespace kelvario {
 // The fans milestones of the active world. Past the end of the table, further ones are made up as they are needed.
 class DataUnlockFansReward final : public TableModule<DRUnlockFansReward> {
 public:
-// Stands for a threshold where there is none.
-static constexpr double kOutOfReach = std::numeric_limits<double>::max();
+    // Stands for a threshold where there is none.
+    static constexpr double kOutOfReach = std::numeric_limits<double>::max();
 
     // Moves `curStage` on to the first threshold above `fansCount` (0 stands for the player's fans), and returns the
     // rate that fills that stage in its time.

@@ -93,7 +93,8 @@ std::pair<int, int> DataUpgradeInfoMap::GetUpgradeBigLevelInfoByIdAndBigLevel(in
 }
 
 double DataUpgradeInfoMap::GetUpgradePrice(const RowPtr<DRUpgradeInfoMap>& info) const {
-    return info ? CollectionUtil::BuffValue(info->UpgradePrice, TypeOfCollection::UpgradePriceDown) : std::numeric_limits<double>::max();
+    return info ? CollectionUtil::BuffValue(info->UpgradePrice, TypeOfCollection::UpgradePriceDown)
+                : std::numeric_limits<double>::max();
 }
 
 double DataUpgradeInfoMap::GetUpgradeItemToMaxLevelMoneyById(int itemId, int currentLevel) const {
@@ -112,7 +113,7 @@ double DataUpgradeInfoMap::GetTapAdditionByIdAndLevel(int itemId, int level) con
     return AdditionAt(itemId, level, &DRUpgradeInfoMap::IncreasedTapProfit);
 }
 
-double DataUpgradeInfoMap::AdditionAt(int itemId, int level, double DRUpgradeInfoMap::* profit) const {
+double DataUpgradeInfoMap::AdditionAt(int itemId, int level, double DRUpgradeInfoMap::*profit) const {
     double sum = 0;
     for (const auto& row : LadderOf(itemId)) {
         if (row->Level > level) {
@@ -123,4 +124,4 @@ double DataUpgradeInfoMap::AdditionAt(int itemId, int level, double DRUpgradeInf
     return sum;
 }
 
-} // namespace kelvario
+}  // namespace kelvario

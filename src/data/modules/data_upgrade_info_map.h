@@ -10,8 +10,8 @@ class DataUpgradeInfoMap final : public TableModule<DRUpgradeInfoMap> {
 public:
     using Ladder = std::vector<RowPtr<DRUpgradeInfoMap>>;
 
-// A level beyond this, in a table or in the save, is damage.
-static constexpr int kHighestLevel = 1000000;
+    // A level beyond this, in a table or in the save, is damage.
+    static constexpr int kHighestLevel = 1000000;
 
     // By item id. An item without rows of its own has the ladder of the first item of its type.
     const std::map<int, Ladder>& DicUpgradeInfo() const { return m_DicUpgradeInfo; }

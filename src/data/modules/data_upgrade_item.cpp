@@ -10,7 +10,8 @@ namespace kelvario {
 
 void DataUpgradeItem::OnLoad() {
     TableModule::OnLoad();
-    m_CurrentMapUpgradeItem = RowsWhere([mapId = Player().CurrentMapId()](const DRUpgradeItem& item) { return item.MapID == mapId; });
+    m_CurrentMapUpgradeItem =
+        RowsWhere([mapId = Player().CurrentMapId()](const DRUpgradeItem& item) { return item.MapID == mapId; });
 }
 
 void DataUpgradeItem::OnUnload() {
@@ -39,13 +40,15 @@ int DataUpgradeItem::GetFirstUpgradeItemIdByType(int type) const {
 }
 
 int DataUpgradeItem::GetCanUpgradeLevels(int itemId) const {
-    return std::max(0, DataOf<DataUpgradeInfoMap>().GetUpgradeMaxLevelById(itemId) - Player().GetUpgradeInfoLevelById(itemId));
+    return std::max(
+        0, DataOf<DataUpgradeInfoMap>().GetUpgradeMaxLevelById(itemId) - Player().GetUpgradeInfoLevelById(itemId));
 }
 
 std::vector<int> DataUpgradeItem::GetValidUpgradeItemIds(const std::vector<int>& excludeIds, int targetLevel) const {
     std::vector<int> ids;
     for (const auto& item : m_CurrentMapUpgradeItem) {
-        const bool isBought = Player().GetUpgradeInfoLevelById(item->Id) > DataOf<DataUpgradeInfoMap>().GetUpgradeStartLevelById(item->Id);
+        const bool isBought = Player().GetUpgradeInfoLevelById(item->Id) >
+                              DataOf<DataUpgradeInfoMap>().GetUpgradeStartLevelById(item->Id);
         const bool isExcluded = !isBought && std::ranges::count(excludeIds, item->Id) > 0;
         if (!isExcluded && GetCanUpgradeLevels(item->Id) >= targetLevel) {
             ids.push_back(item->Id);
@@ -77,4 +80,4 @@ int DataExtension::GetCheapestUpgradeItemId() {
     return cheapest == items.end() ? 0 : (*cheapest)->Id;
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <numeric>
 
-#include "data/player/player_support.h"
-#include "data/json_fields.h"
 #include "data/modules/data_collection.h"
 #include "data/modules/data_map.h"
+#include "data/player/player_support.h"
 #include "data/remote/remote_config_cache.h"
+#include "engine/platform/json_model.h"
 #include "events/activity_controller.h"
 #include "events/event_activity.h"
 
 namespace kelvario {
 
-KV_JSON_FIELDS(CollectionModel, m_Collections, m_New);
+KV_DEFINE_JSON_MODEL(CollectionModel, m_Collections, m_New)
 
 namespace {
 
@@ -44,7 +44,7 @@ std::pair<int, int> WalkLevels(int copies) {
     return {level, copies};
 }
 
-} // namespace
+}  // namespace
 
 int PlayerCards::BuffKey(TypeOfCollection kind, int itemId) {
     return SaturatingSum(static_cast<int>(kind), kind == TypeOfCollection::UpgradeItemUp ? itemId : 0);
@@ -113,15 +113,22 @@ int PlayerCards::AddRandomCollectionByType(TypeOfCollectionQuality quality, cons
     return card->Id;
 }
 
-bool PlayerCards::IsCollectionCollected(int id) const { return Contains(m_Model.m_Collections, id); }
+bool PlayerCards::IsCollectionCollected(int id) const {
+    return Contains(m_Model.m_Collections, id);
+}
 
-int PlayerCards::GetUnusedCollectionCount(int id) const { return std::max(0, Settings().GetInt(Keys::UserUnusedCollection(id), 0)); }
+int PlayerCards::GetUnusedCollectionCount(int id) const {
+    return std::max(0, Settings().GetInt(Keys::UserUnusedCollection(id), 0));
+}
 
-int PlayerCards::GetUsedCollectionCount(int id) const { return std::max(0, Settings().GetInt(SpentKey(id), 0)); }
+int PlayerCards::GetUsedCollectionCount(int id) const {
+    return std::max(0, Settings().GetInt(SpentKey(id), 0));
+}
 
 std::vector<int> PlayerCards::GetCollectionUpgradeRequire() const {
-    std::vector<int> costs = Player().IsInEvent() ? DataOf<DataMap>().GetCollectionUpgradeRequire(Player().CurrentMapId())
-                                                  : RemoteConfigCache::Instance().Config()->game_config.collection_booster_upgrade;
+    std::vector<int> costs = Player().IsInEvent()
+                                 ? DataOf<DataMap>().GetCollectionUpgradeRequire(Player().CurrentMapId())
+                                 : RemoteConfigCache::Instance().Config()->game_config.collection_booster_upgrade;
     // A negative cost would pay copies out.
     return std::ranges::any_of(costs, [](int cost) { return cost < 0; }) ? std::vector<int>() : costs;
 }
@@ -138,7 +145,9 @@ int PlayerCards::GetCollectionLevel(int id, int& remainCount) const {
 }
 
 int PlayerCards::GetPotentialCollectionLevel(int id) const {
-    return IsCollectionCollected(id) ? WalkLevels(SaturatingSum(GetUsedCollectionCount(id), GetUnusedCollectionCount(id))).first : 0;
+    return IsCollectionCollected(id)
+               ? WalkLevels(SaturatingSum(GetUsedCollectionCount(id), GetUnusedCollectionCount(id))).first
+               : 0;
 }
 
 bool PlayerCards::IsCollectionMaxLevel(int id) const {
@@ -166,34 +175,49 @@ bool PlayerCards::TryUpgradeCollection(int id) {
     RefreshCollectionBuff();
     Events().Fire(&Player(), CollectionUpgradeEventArgs::Create(id));
     const RowPtr<DRCollection> card = DataOf<DataCollection>().GetCollection(id);
-    BehaviorTrackerUtil::TrackCollectionLevelUp(GetCollectionLevel(id), ToString(card ? card->CardQuality() : TypeOfCollectionQuality::Rare), id);
+    BehaviorTrackerUtil::TrackCollectionLevelUp(
+        GetCollectionLevel(id), ToString(card ? card->CardQuality() : TypeOfCollectionQuality::Rare), id);
     return true;
 }
 
-bool PlayerCards::IsNewCollection(int id) const { return Contains(m_Model.m_New, id); }
+bool PlayerCards::IsNewCollection(int id) const {
+    return Contains(m_Model.m_New, id);
+}
 
-bool PlayerCards::IsNewOrUpgradeCollection(int id) const { return IsNewCollection(id) || CanCollectionUpgrade(id); }
+bool PlayerCards::IsNewOrUpgradeCollection(int id) const {
+    return IsNewCollection(id) || CanCollectionUpgrade(id);
+}
 
-bool PlayerCards::CanAnyCollectionUpgrade() const { return GetUpgradeCollectionCount() > 0; }
+bool PlayerCards::CanAnyCollectionUpgrade() const {
+    return GetUpgradeCollectionCount() > 0;
+}
 
 int PlayerCards::GetUpgradeCollectionCount() const {
-    return static_cast<int>(std::ranges::count_if(m_Model.m_Collections, [this](int id) { return CanCollectionUpgrade(id); }));
+    return static_cast<int>(
+        std::ranges::count_if(m_Model.m_Collections, [this](int id) { return CanCollectionUpgrade(id); }));
 }
 
 int PlayerCards::GetNewOrUpgradeCollectionCount() const {
-    return static_cast<int>(std::ranges::count_if(m_Model.m_Collections, [this](int id) { return IsNewOrUpgradeCollection(id); }));
+    return static_cast<int>(
+        std::ranges::count_if(m_Model.m_Collections, [this](int id) { return IsNewOrUpgradeCollection(id); }));
 }
 
-bool PlayerCards::IsCollectionEntryTipShow() const { return !m_Model.m_New.empty() || CanAnyCollectionUpgrade(); }
+bool PlayerCards::IsCollectionEntryTipShow() const {
+    return !m_Model.m_New.empty() || CanAnyCollectionUpgrade();
+}
 
 void PlayerCards::ClearNewCollection() {
     m_Model.m_New.clear();
     SaveCollectionModel();
 }
 
-float PlayerCards::GetCollectionBuffValue(TypeOfCollection kind) const { return GetCollectionBuffValue(static_cast<int>(kind)); }
+float PlayerCards::GetCollectionBuffValue(TypeOfCollection kind) const {
+    return GetCollectionBuffValue(static_cast<int>(kind));
+}
 
-float PlayerCards::GetCollectionBuffValue(int key) const { return FindCollectionBuff(key).value_or(0); }
+float PlayerCards::GetCollectionBuffValue(int key) const {
+    return FindCollectionBuff(key).value_or(0);
+}
 
 std::optional<float> PlayerCards::FindCollectionBuff(int key) const {
     const auto found = m_DicCollectionBuff.find(key);
@@ -259,4 +283,4 @@ void PlayerCards::ResetAllCard() {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -21,7 +21,7 @@ class PlayerCards {
 public:
     static constexpr int kStarsThatUnlockCards = 12;
 
-void InitCollection();
+    void InitCollection();
     bool IsCollectionUnlocked() const;
 
     void AddCollection(TypeOfCollectionQuality quality, int id, const std::string& reason);
@@ -57,7 +57,7 @@ void InitCollection();
     float GetCollectionBuffValue(TypeOfCollection kind) const;
     float GetCollectionBuffValue(int key) const;
     static int BuffKey(TypeOfCollection kind, int itemId);
-// None while no owned card contributes.
+    // None while no owned card contributes.
     std::optional<float> FindCollectionBuff(int key) const;
     void RefreshCollectionBuff();
     void SaveCollectionModel() const;
@@ -71,7 +71,6 @@ void InitCollection();
 
 private:
     void DropCardsOfPastEvent();
-    
 
     CollectionModel m_Model;
     std::map<int, float> m_DicCollectionBuff;

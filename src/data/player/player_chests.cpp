@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "data/player/player_support.h"
-#include "data/json_fields.h"
 #include "data/modules/data_box.h"
 #include "data/modules/data_collection.h"
+#include "data/player/player_support.h"
 #include "data/weighted_draw.h"
+#include "engine/platform/json_model.h"
 #include "framework/setting/list_model.h"
 #include "game/user_log_data_component.h"
 #include "util/time/time_utils.h"
 
 namespace kelvario {
 
-KV_JSON_FIELDS(ChestData, enumBox, reason);
+KV_DEFINE_JSON_MODEL(ChestData, enumBox, reason)
 
 namespace {
 
@@ -71,7 +71,7 @@ void CountOpened(const ChestData& chest) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void PlayerChests::InitBox() {
     m_ChestDataList.clear();
@@ -103,9 +103,8 @@ ChestQueue PlayerChests::AddBox(EnumBox boxType, int count, const std::string& r
 }
 
 ChestPtr PlayerChests::GetNextBox() const {
-    const auto best = std::ranges::max_element(m_ChestDataList, {}, [](const ChestPtr& chest) {
-        return DataOf<DataBox>().GetBoxLevelByType(chest->enumBox);
-    });
+    const auto best = std::ranges::max_element(
+        m_ChestDataList, {}, [](const ChestPtr& chest) { return DataOf<DataBox>().GetBoxLevelByType(chest->enumBox); });
     return best == m_ChestDataList.end() ? nullptr : *best;
 }
 
@@ -130,7 +129,8 @@ std::deque<std::pair<int, int>> PlayerChests::GetCollections(const ChestData& ch
         CountOpened(chest);
     }
     using enum TypeOfCollectionQuality;
-    BehaviorTrackerUtil::TrackOpenChest(chest.reason, AnalyticsTypeOf(chest), drawn[Legendary], drawn[Epic], drawn[Rare]);
+    BehaviorTrackerUtil::TrackOpenChest(chest.reason, AnalyticsTypeOf(chest), drawn[Legendary], drawn[Epic],
+                                        drawn[Rare]);
     return results;
 }
 
@@ -164,4 +164,4 @@ void PlayerChests::TryToRefreshDailyChestCount() {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -1,6 +1,5 @@
 #include "data/player/player_counters.h"
 
-
 #include "data/player/player_support.h"
 #include "ui/ui_extension.h"
 #include "util/time/time_utils.h"
@@ -31,14 +30,15 @@ void ResetOnNewDay(EnumAdBooster type) {
     Settings().Save();
 }
 
-} // namespace
+}  // namespace
 
 std::int64_t PlayerCounters::GetAdBoosterEndTime(EnumAdBooster type) const {
     return Numbers::ToInt<std::int64_t>(LoadAmount(BoosterKey(type)));
 }
 
 void PlayerCounters::SaveAdBoosterIncomeData(EnumAdBooster type, std::int64_t remain) {
-    Settings().SetDouble(BoosterKey(type), static_cast<double>(TimeUtils::GetCurrentUTSeconds()) + static_cast<double>(remain));
+    Settings().SetDouble(BoosterKey(type),
+                         static_cast<double>(TimeUtils::GetCurrentUTSeconds()) + static_cast<double>(remain));
     Settings().Save();
 }
 
@@ -78,35 +78,57 @@ void PlayerCounters::Count(const std::string& key) {
     Settings().SetInt(key, count);
 }
 
-int PlayerCounters::GetGuideCount(int guideId) const { return CountOf(Constant::KeyWithId(Keys::UserGuide, guideId)); }
+int PlayerCounters::GetGuideCount(int guideId) const {
+    return CountOf(Constant::KeyWithId(Keys::UserGuide, guideId));
+}
 
-void PlayerCounters::AddGuideCount(int guideId) { Count(Constant::KeyWithId(Keys::UserGuide, guideId)); }
+void PlayerCounters::AddGuideCount(int guideId) {
+    Count(Constant::KeyWithId(Keys::UserGuide, guideId));
+}
 
-int PlayerCounters::GetHoldCount() const { return CountOf(Keys::UserHoldCount); }
+int PlayerCounters::GetHoldCount() const {
+    return CountOf(Keys::UserHoldCount);
+}
 
 void PlayerCounters::AddHoldCount() {
     Count(Keys::UserHoldCount);
     m_IdleRemainTime = 0;
 }
 
-int PlayerCounters::GetUseOutOfBatteryCount() const { return CountOf(Keys::UserUseOutOfBatteryCount); }
+int PlayerCounters::GetUseOutOfBatteryCount() const {
+    return CountOf(Keys::UserUseOutOfBatteryCount);
+}
 
-void PlayerCounters::AddUseOutOfBatteryCount() { Count(Keys::UserUseOutOfBatteryCount); }
+void PlayerCounters::AddUseOutOfBatteryCount() {
+    Count(Keys::UserUseOutOfBatteryCount);
+}
 
-int PlayerCounters::GetOpenUpgradeViewCount() const { return CountOf(Keys::UserOpenUpgradeViewCount); }
+int PlayerCounters::GetOpenUpgradeViewCount() const {
+    return CountOf(Keys::UserOpenUpgradeViewCount);
+}
 
-void PlayerCounters::AddOpenUpgradeViewCount() { Count(Keys::UserOpenUpgradeViewCount); }
+void PlayerCounters::AddOpenUpgradeViewCount() {
+    Count(Keys::UserOpenUpgradeViewCount);
+}
 
-int PlayerCounters::GetUpgradeCount() const { return CountOf(Keys::UserUpgradeCount); }
+int PlayerCounters::GetUpgradeCount() const {
+    return CountOf(Keys::UserUpgradeCount);
+}
 
-void PlayerCounters::AddUpgradeCount() { Count(Keys::UserUpgradeCount); }
+void PlayerCounters::AddUpgradeCount() {
+    Count(Keys::UserUpgradeCount);
+}
 
-int PlayerCounters::GetClaimGiftCount() const { return CountOf(Keys::UserClaimGiftCount); }
+int PlayerCounters::GetClaimGiftCount() const {
+    return CountOf(Keys::UserClaimGiftCount);
+}
 
-void PlayerCounters::AddClaimGiftCount() { Count(Keys::UserClaimGiftCount); }
+void PlayerCounters::AddClaimGiftCount() {
+    Count(Keys::UserClaimGiftCount);
+}
 
 void PlayerCounters::TickIdleTime(float deltaTime) {
     m_IdleRemainTime = GetHoldCount() == 1 && UIExtension::IsInMainView() ? m_IdleRemainTime + deltaTime : 0;
 }
 
-} // namespace kelvario
+}  // namespace kelvario

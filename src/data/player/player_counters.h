@@ -40,10 +40,10 @@ protected:
 
 private:
     int CountOf(const std::string& key) const;
-void Count(const std::string& key);
+    void Count(const std::string& key);
 
-// The guides ask for these in every frame.
-mutable std::map<std::string, int> m_Counts;
+    // The guides ask for these in every frame.
+    mutable std::map<std::string, int> m_Counts;
     float m_IdleRemainTime = 0;
 };
 

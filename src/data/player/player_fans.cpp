@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/player/player_support.h"
 #include "data/modules/data_unlock_fans_reward.h"
+#include "data/player/player_support.h"
 #include "util/text/double_extension.h"
 
 namespace kelvario {
@@ -46,4 +46,4 @@ void PlayerFans::SetFansRewardStage(int stage) {
     Events().Fire(&Player(), UserFansChangedEventArgs::Create(0.0));
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/player/player_support.h"
 #include "data/modules/data_map.h"
+#include "data/player/player_support.h"
 #include "framework/config/config_component.h"
 
 namespace kelvario {
@@ -35,19 +35,19 @@ double OfferFactor(const WorldKey& offer) {
     return Settings().GetBool(offer(), false) ? kOfferFactor : 1;
 }
 
-} // namespace
+}  // namespace
 
 double PlayerIncome::CurrentIdleMoney() const {
     const int base = GameComponentCenter::Config->GetInt(Constant::DefaultConfig::MoneyPerSecondBase, 0);
-    m_CurrentIdleMoneyLog = (1 + Player().GetIdleAllUpgradeAddition()) * base * ToolFactor(EnumTools::Pizza) * DoubleIdle() *
-                            MapMultiple(TypeOfCollection::IdleIncomeUp) * OfferFactor(Keys::UserAlpaca);
+    m_CurrentIdleMoneyLog = (1 + Player().GetIdleAllUpgradeAddition()) * base * ToolFactor(EnumTools::Pizza) *
+                            DoubleIdle() * MapMultiple(TypeOfCollection::IdleIncomeUp) * OfferFactor(Keys::UserAlpaca);
     return m_CurrentIdleMoneyLog;
 }
 
 double PlayerIncome::CurrentTapMoney() const {
     const int base = GameComponentCenter::Config->GetInt(Constant::DefaultConfig::TapPerSecondBase, 0);
-    const double tapPart = (1 + Player().GetTapAllUpgradeAddition()) * base * ToolFactor(EnumTools::Coffee) * DoubleTap() *
-                           MapMultiple(TypeOfCollection::TapIncomeUp) * OfferFactor(Keys::UserGoldenGun);
+    const double tapPart = (1 + Player().GetTapAllUpgradeAddition()) * base * ToolFactor(EnumTools::Coffee) *
+                           DoubleTap() * MapMultiple(TypeOfCollection::TapIncomeUp) * OfferFactor(Keys::UserGoldenGun);
     m_CurrentTapMoneyLog = CurrentIdleMoney() + tapPart;
     return m_CurrentTapMoneyLog;
 }
@@ -112,17 +112,29 @@ void PlayerIncome::UseDoubleTapTime(bool isStart) {
     RefreshCacheValue();
 }
 
-bool PlayerIncome::IsUsingAlpaca() const { return Settings().GetBool(Keys::UserAlpaca(), false); }
+bool PlayerIncome::IsUsingAlpaca() const {
+    return Settings().GetBool(Keys::UserAlpaca(), false);
+}
 
-void PlayerIncome::SetIsUsingAlpaca(bool value) { Settings().SetBool(Keys::UserAlpaca(), value); }
+void PlayerIncome::SetIsUsingAlpaca(bool value) {
+    Settings().SetBool(Keys::UserAlpaca(), value);
+}
 
-bool PlayerIncome::IsAlpacaPopup() const { return Settings().GetBool(Keys::UserAlpacaPopup(), false); }
+bool PlayerIncome::IsAlpacaPopup() const {
+    return Settings().GetBool(Keys::UserAlpacaPopup(), false);
+}
 
-void PlayerIncome::SetIsAlpacaPopup(bool value) { Settings().SetBool(Keys::UserAlpacaPopup(), value); }
+void PlayerIncome::SetIsAlpacaPopup(bool value) {
+    Settings().SetBool(Keys::UserAlpacaPopup(), value);
+}
 
-bool PlayerIncome::IsAlpacaUnlocked() const { return Settings().GetBool(Keys::UserUnlockAlpaca, false); }
+bool PlayerIncome::IsAlpacaUnlocked() const {
+    return Settings().GetBool(Keys::UserUnlockAlpaca, false);
+}
 
-void PlayerIncome::SetIsAlpacaUnlocked(bool value) { Settings().SetBool(Keys::UserUnlockAlpaca, value); }
+void PlayerIncome::SetIsAlpacaUnlocked(bool value) {
+    Settings().SetBool(Keys::UserUnlockAlpaca, value);
+}
 
 void PlayerIncome::StartCalculatingIncome() {
     m_HasInit = true;
@@ -234,4 +246,4 @@ void PlayerIncome::EndHold() {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -44,7 +44,7 @@ void ClearRecords(std::string (WorldKey::*keyOf)() const) {
     Settings().SetDouble((Keys::UserOfflineReward.*keyOf)(), 0);
 }
 
-} // namespace
+}  // namespace
 
 std::int64_t PlayerOffline::GetActualOfflineTime() const {
     const std::int64_t stamp = Settings().GetLong(Keys::UserBackgroundTimeStamp(), 0);
@@ -170,4 +170,4 @@ void PlayerOffline::KeepUnfocusedStampFresh() {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -14,12 +14,13 @@ namespace {
 
 constexpr int kUpgradesBeforeUnlock = 14;
 
-} // namespace
+}  // namespace
 
 bool PlayerPigBank::IsPigBankUnlock() const {
     const auto config = RemoteConfigCache::Instance().Config();
     const std::optional<PigBankRemoteModel>& plan = config->game_config.pig_bank_model;
-    return plan && !plan->force_close && (Player().CurrentMapId() > 1 || Player().CurrentUpgradeCount() > kUpgradesBeforeUnlock);
+    return plan && !plan->force_close &&
+           (Player().CurrentMapId() > 1 || Player().CurrentUpgradeCount() > kUpgradesBeforeUnlock);
 }
 
 void PlayerPigBank::InitPigBank() {
@@ -49,13 +50,21 @@ const std::optional<PigBankRemoteModel>& PlayerPigBank::PigBankModel() {
     return m_PigBankModel;
 }
 
-int PlayerPigBank::PigBankOneTimeAdd() { return PigBankModel() ? m_PigBankModel->upgrade_reward : 0; }
+int PlayerPigBank::PigBankOneTimeAdd() {
+    return PigBankModel() ? m_PigBankModel->upgrade_reward : 0;
+}
 
-int PlayerPigBank::PigBankBullionLimit() { return PigBankModel() ? m_PigBankModel->buy_full : 0; }
+int PlayerPigBank::PigBankBullionLimit() {
+    return PigBankModel() ? m_PigBankModel->buy_full : 0;
+}
 
-int PlayerPigBank::PigBankBullionCanBuy() { return PigBankModel() ? m_PigBankModel->buy_available : 0; }
+int PlayerPigBank::PigBankBullionCanBuy() {
+    return PigBankModel() ? m_PigBankModel->buy_available : 0;
+}
 
-int PlayerPigBank::PigBankTimesLimit() { return PigBankModel() ? m_PigBankModel->upgrade_times : 0; }
+int PlayerPigBank::PigBankTimesLimit() {
+    return PigBankModel() ? m_PigBankModel->upgrade_times : 0;
+}
 
 StateOfPigBank PlayerPigBank::PigBankState() {
     if (!PigBankModel()) {
@@ -88,13 +97,21 @@ void PlayerPigBank::SetPigBankSavedBullion(int bullion) {
     }
 }
 
-int PlayerPigBank::PigBankSaveTimes() const { return Settings().GetInt(Keys::UserPigBankSaveTimes, 0); }
+int PlayerPigBank::PigBankSaveTimes() const {
+    return Settings().GetInt(Keys::UserPigBankSaveTimes, 0);
+}
 
-void PlayerPigBank::SetPigBankSaveTimes(int times) { Settings().SetInt(Keys::UserPigBankSaveTimes, times); }
+void PlayerPigBank::SetPigBankSaveTimes(int times) {
+    Settings().SetInt(Keys::UserPigBankSaveTimes, times);
+}
 
-int PlayerPigBank::PigBankPurchaseTimes() const { return Settings().GetInt(Keys::UserPigBankPurchaseTimes, 0); }
+int PlayerPigBank::PigBankPurchaseTimes() const {
+    return Settings().GetInt(Keys::UserPigBankPurchaseTimes, 0);
+}
 
-void PlayerPigBank::SetPigBankPurchaseTimes(int times) { Settings().SetInt(Keys::UserPigBankPurchaseTimes, times); }
+void PlayerPigBank::SetPigBankPurchaseTimes(int times) {
+    Settings().SetInt(Keys::UserPigBankPurchaseTimes, times);
+}
 
 void PlayerPigBank::SavePigBankBullion() {
     if (!IsPigBankUnlock() || !PigBankModel()) {
@@ -121,7 +138,8 @@ std::optional<std::string> PlayerPigBank::TakePopupReason() {
         return PigBankState() == StateOfPigBank::CanBuy ? "available" : "full";
     }
     const std::int64_t lastShown = Settings().GetLong(Keys::UserPigBankLastPopupTime, 0);
-    if (PigBankState() == StateOfPigBank::Full && !TimeUtils::isSameNaturalDay(TimeUtils::GetCurrentLocalSeconds(), lastShown)) {
+    if (PigBankState() == StateOfPigBank::Full &&
+        !TimeUtils::isSameNaturalDay(TimeUtils::GetCurrentLocalSeconds(), lastShown)) {
         return "full_launch";
     }
     return std::nullopt;
@@ -153,4 +171,4 @@ void PlayerPigBank::DebugChangePigBankMoney(int count) {
     SetPigBankSavedBullion(SaturatingSum(PigBankSavedBullion(), count));
 }
 
-} // namespace kelvario
+}  // namespace kelvario

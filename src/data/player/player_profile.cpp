@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "data/player/player_support.h"
 #include "data/modules/data_chat.h"
 #include "data/modules/data_map.h"
+#include "data/player/player_support.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "util/loading/sprite_loader.h"
@@ -43,7 +43,7 @@ std::string RandomWord(std::string_view list) {
     return Random::Pick(words);
 }
 
-} // namespace
+}  // namespace
 
 std::string PlayerProfile::GetUserName() {
     if (!Settings().HasSetting(Keys::UserName)) {
@@ -52,7 +52,9 @@ std::string PlayerProfile::GetUserName() {
     return Settings().GetString(Keys::UserName);
 }
 
-void PlayerProfile::SetUserName(const std::string& name) { Settings().SetString(Keys::UserName, name); }
+void PlayerProfile::SetUserName(const std::string& name) {
+    Settings().SetString(Keys::UserName, name);
+}
 
 std::string PlayerProfile::GenerateRandomName() {
     const std::string adjective = RandomWord(kAdjectives);
@@ -64,7 +66,9 @@ bool PlayerProfile::HasSensitiveWord(std::string_view text) {
     return std::ranges::find_first_of(words, Strings::Split(kSensitiveWords, '|')) != words.end();
 }
 
-int PlayerProfile::GetCurAvatarId() const { return Settings().GetInt(Keys::AvatarId, 1); }
+int PlayerProfile::GetCurAvatarId() const {
+    return Settings().GetInt(Keys::AvatarId, 1);
+}
 
 void PlayerProfile::SetAvatarId(int id) {
     const int lastId = GetCurAvatarId();
@@ -72,7 +76,9 @@ void PlayerProfile::SetAvatarId(int id) {
     Events().Fire(&Player(), ChangeAvatarEventArgs::Create(lastId, id));
 }
 
-bool PlayerProfile::HasCurAvatarObtained(int id) const { return Contains(OwnedAvatars(), id); }
+bool PlayerProfile::HasCurAvatarObtained(int id) const {
+    return Contains(OwnedAvatars(), id);
+}
 
 void PlayerProfile::AddNewAvatar(int id) {
     std::vector<int> owned = OwnedAvatars();
@@ -101,16 +107,22 @@ void PlayerProfile::InitAvatars() {
     }
 }
 
-void PlayerProfile::InitStories() { m_StoryPlayed = LoadList(Keys::UserStoryPlayed); }
+void PlayerProfile::InitStories() {
+    m_StoryPlayed = LoadList(Keys::UserStoryPlayed);
+}
 
-int PlayerProfile::CurStoryId() const { return Settings().GetInt(Keys::UserStory, 0); }
+int PlayerProfile::CurStoryId() const {
+    return Settings().GetInt(Keys::UserStory, 0);
+}
 
 void PlayerProfile::SetCurStoryId(int id) {
     Settings().SetInt(Keys::UserStory, id);
     DataOf<DataChat>().Refresh();
 }
 
-bool PlayerProfile::HasPlayedStory(int id) const { return Contains(m_StoryPlayed, id); }
+bool PlayerProfile::HasPlayedStory(int id) const {
+    return Contains(m_StoryPlayed, id);
+}
 
 void PlayerProfile::StoryPlayFinish(int id) {
     AddOnce(m_StoryPlayed, id);
@@ -118,14 +130,18 @@ void PlayerProfile::StoryPlayFinish(int id) {
     Settings().Save();
 }
 
-bool PlayerProfile::IsWatchedFirstVideo() const { return Settings().GetBool(Keys::UserWatchedFirstVideo, false); }
+bool PlayerProfile::IsWatchedFirstVideo() const {
+    return Settings().GetBool(Keys::UserWatchedFirstVideo, false);
+}
 
 void PlayerProfile::SetIsWatchedFirstVideo(bool watched) {
     Settings().SetBool(Keys::UserWatchedFirstVideo, watched);
     Settings().Save();
 }
 
-bool PlayerProfile::IsMusicOn() const { return !SoundExtension::IsMusicMuted(); }
+bool PlayerProfile::IsMusicOn() const {
+    return !SoundExtension::IsMusicMuted();
+}
 
 void PlayerProfile::SetIsMusicOn(bool on) {
     SoundExtension::MusicMute(!on);
@@ -136,8 +152,12 @@ void PlayerProfile::SetIsMusicOn(bool on) {
     }
 }
 
-bool PlayerProfile::IsSoundOn() const { return !SoundExtension::IsSoundMuted(); }
+bool PlayerProfile::IsSoundOn() const {
+    return !SoundExtension::IsSoundMuted();
+}
 
-void PlayerProfile::SetIsSoundOn(bool on) { SoundExtension::SoundMute(!on); }
+void PlayerProfile::SetIsSoundOn(bool on) {
+    SoundExtension::SoundMute(!on);
+}
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "data/player/player_support.h"
 #include "data/delimited_text.h"
 #include "data/modules/data_map.h"
 #include "data/modules/data_space.h"
+#include "data/player/player_support.h"
 
 namespace kelvario {
 
@@ -54,9 +54,13 @@ bool PlayerRoom::HasGetSpaceOnce(std::pair<int, int>& categoryAndLevel) const {
     return last.has_value();
 }
 
-int PlayerRoom::GetCurSpaceLevel(int category) const { return Settings().GetInt(KeyWithId(Keys::UserSpace, category), 0); }
+int PlayerRoom::GetCurSpaceLevel(int category) const {
+    return Settings().GetInt(KeyWithId(Keys::UserSpace, category), 0);
+}
 
-void PlayerRoom::ChangeSpaceLevel(int category, int level) { Settings().SetInt(KeyWithId(Keys::UserSpace, category), level); }
+void PlayerRoom::ChangeSpaceLevel(int category, int level) {
+    Settings().SetInt(KeyWithId(Keys::UserSpace, category), level);
+}
 
 bool PlayerRoom::IsSpaceNew(int category, int level) const {
     const auto found = m_Categories.find(category);
@@ -79,9 +83,13 @@ void PlayerRoom::ClearNewSpace(int category) {
     SaveSpaceData();
 }
 
-std::vector<int> PlayerRoom::GetSpaceUnlocked(int category) const { return LoadList(KeyWithId(Keys::UserSpaceUnlocked, category)); }
+std::vector<int> PlayerRoom::GetSpaceUnlocked(int category) const {
+    return LoadList(KeyWithId(Keys::UserSpaceUnlocked, category));
+}
 
-std::vector<int> PlayerRoom::GetSpaceNew(int category) const { return LoadList(KeyWithId(Keys::UserSpaceNew, category)); }
+std::vector<int> PlayerRoom::GetSpaceNew(int category) const {
+    return LoadList(KeyWithId(Keys::UserSpaceNew, category));
+}
 
 void PlayerRoom::SaveSpaceData() const {
     for (const auto& [id, category] : m_Categories) {
@@ -90,4 +98,4 @@ void PlayerRoom::SaveSpaceData() const {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

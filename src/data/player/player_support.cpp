@@ -53,4 +53,4 @@ int BoundedRepeat(int count) {
     return std::clamp(count, 0, kMostRepeats);
 }
 
-} // namespace kelvario
+}  // namespace kelvario

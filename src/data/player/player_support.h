@@ -40,7 +40,8 @@ bool AddOnce(std::vector<int>& list, int value);
 int SaturatingSum(int first, int second);
 void AddToSaved(std::string_view key, int amount);
 
-// How often to repeat something that a table or the service asks for `count` times; an absurd count would hang the game.
+// How often to repeat something that a table or the service asks for `count` times; an absurd count would hang the
+// game.
 int BoundedRepeat(int count);
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/player/player_support.h"
 #include "data/modules/data_tools.h"
+#include "data/player/player_support.h"
 #include "util/time/count_down_timer.h"
 
 namespace kelvario {
@@ -26,7 +26,7 @@ void ForgetTool(int toolId) {
     }
 }
 
-} // namespace
+}  // namespace
 
 double PlayerTools::UseTool(const DRTools& toolInfo) {
     double paid = 0;
@@ -43,7 +43,8 @@ double PlayerTools::UseTool(const DRTools& toolInfo) {
 }
 
 int PlayerTools::GetToolUseTime(const DRTools& toolInfo) const {
-    return Numbers::ToInt(CollectionUtil::BuffValue(toolInfo.Param, TypeOfCollection::BoosterDurationUp) * kSecondsPerMinute);
+    return Numbers::ToInt(CollectionUtil::BuffValue(toolInfo.Param, TypeOfCollection::BoosterDurationUp) *
+                          kSecondsPerMinute);
 }
 
 void PlayerTools::UseTimeTool(int type, int useTime) {
@@ -74,7 +75,8 @@ void PlayerTools::CreateTimer(int type, std::int64_t remainTime) {
         StoreRemainTime(type, seconds);
         Events().FireNow(&Player(), ToolRemainTimeChangedEventArgs::Create(tool, seconds));
     };
-    const auto timer = std::make_shared<CountDownTimer>(remainTime, [this, type] { RemoveTimeTool(type); }, onSecond);
+    const auto timer = std::make_shared<CountDownTimer>(
+        remainTime, [this, type] { RemoveTimeTool(type); }, onSecond);
     m_ToolsTimer[type] = timer;
     timer->StartCountDown();
     Events().FireNow(&Player(), ToolStateChangedEventArgs::Create(tool, true));
@@ -115,11 +117,17 @@ int PlayerTools::MinutesLeft(EnumTools type) const {
     return Numbers::ToInt(std::ceil(seconds / kSecondsPerMinute));
 }
 
-int PlayerTools::GetEnergyDrinkDuration() const { return MinutesLeft(EnumTools::EnergyDrink); }
+int PlayerTools::GetEnergyDrinkDuration() const {
+    return MinutesLeft(EnumTools::EnergyDrink);
+}
 
-int PlayerTools::GetCoffeeDuration() const { return MinutesLeft(EnumTools::Coffee); }
+int PlayerTools::GetCoffeeDuration() const {
+    return MinutesLeft(EnumTools::Coffee);
+}
 
-int PlayerTools::GetPizzaDuration() const { return MinutesLeft(EnumTools::Pizza); }
+int PlayerTools::GetPizzaDuration() const {
+    return MinutesLeft(EnumTools::Pizza);
+}
 
 void PlayerTools::SaveToolRemainTime() const {
     for (const auto& [tool, timer] : m_ToolsTimer) {
@@ -143,10 +151,11 @@ void PlayerTools::InitToolsRemainTime() {
         }
         if (left > 0) {
             CreateTimer(tool->Id, left);
-        } else if (Settings().HasSetting(Keys::UserInUseTool(tool->Id)) || Settings().HasSetting(Keys::UserAdEnergy())) {
+        } else if (Settings().HasSetting(Keys::UserInUseTool(tool->Id)) ||
+                   Settings().HasSetting(Keys::UserAdEnergy())) {
             ForgetTool(tool->Id);
         }
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "data/player/player_support.h"
 #include "data/modules/data_upgrade_info_map.h"
 #include "data/modules/data_upgrade_item.h"
+#include "data/player/player_support.h"
 #include "engine/core/strings.h"
 #include "events/activity_controller.h"
 #include "events/event_activity.h"
@@ -21,7 +21,8 @@ std::string KeyOfMap(std::string_view key) {
     return Constant::KeyWithId(key, Player().CurrentMapId());
 }
 
-template <class Items, class Field> std::string JoinField(const Items& items, Field field) {
+template <class Items, class Field>
+std::string JoinField(const Items& items, Field field) {
     std::vector<std::string> parts;
     for (const auto& item : items) {
         parts.push_back(std::to_string(item.*field));
@@ -49,7 +50,7 @@ std::map<int, int> PairLevels(const std::string& idText, const std::string& leve
     return levels;
 }
 
-} // namespace
+}  // namespace
 
 void PlayerUpgrades::InitUpgradeInfo(bool force) {
     m_CurrentStarCount = 0;
@@ -65,7 +66,8 @@ void PlayerUpgrades::InitUpgradeInfo(bool force) {
 
     const std::string ids = JoinField(m_Levels, &ItemLevel::id);
     const std::string savedIds = Settings().GetString(KeyOfMap(Keys::UserUpgradeInfoId));
-    const std::map<int, int> saved = PairLevels(savedIds.empty() ? ids : savedIds, Settings().GetString(KeyOfMap(Keys::UserUpgradeInfo)));
+    const std::map<int, int> saved =
+        PairLevels(savedIds.empty() ? ids : savedIds, Settings().GetString(KeyOfMap(Keys::UserUpgradeInfo)));
     for (ItemLevel& item : m_Levels) {
         if (const auto level = saved.find(item.id); level != saved.end()) {
             item.level = std::max(item.startLevel, level->second);
@@ -118,7 +120,8 @@ RowPtr<DRUpgradeInfoMap> PlayerUpgrades::DoUpgradeById(int id, double price) {
     return next;
 }
 
-template <class Term> auto PlayerUpgrades::Sum(Term term) const {
+template <class Term>
+auto PlayerUpgrades::Sum(Term term) const {
     decltype(term(ItemLevel())) sum = 0;
     for (const ItemLevel& item : m_Levels) {
         sum += term(item);
@@ -128,13 +131,15 @@ template <class Term> auto PlayerUpgrades::Sum(Term term) const {
 
 double PlayerUpgrades::GetIdleAllUpgradeAddition() const {
     return Sum([](const ItemLevel& item) {
-        return CollectionUtil::BuffValue(Ladders().GetIdleAdditionByIdAndLevel(item.id, item.level), TypeOfCollection::UpgradeItemUp, item.id);
+        return CollectionUtil::BuffValue(Ladders().GetIdleAdditionByIdAndLevel(item.id, item.level),
+                                         TypeOfCollection::UpgradeItemUp, item.id);
     });
 }
 
 double PlayerUpgrades::GetTapAllUpgradeAddition() const {
     return Sum([](const ItemLevel& item) {
-        return CollectionUtil::BuffValue(Ladders().GetTapAdditionByIdAndLevel(item.id, item.level), TypeOfCollection::UpgradeItemUp, item.id);
+        return CollectionUtil::BuffValue(Ladders().GetTapAdditionByIdAndLevel(item.id, item.level),
+                                         TypeOfCollection::UpgradeItemUp, item.id);
     });
 }
 
@@ -173,4 +178,4 @@ float PlayerUpgrades::GetCurrentMapProgress() const {
     return needed > 0 ? static_cast<float>(GetCurrentStarCount()) / static_cast<float>(needed) : 0;
 }
 
-} // namespace kelvario
+}  // namespace kelvario

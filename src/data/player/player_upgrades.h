@@ -38,10 +38,11 @@ private:
     struct ItemLevel {
         int id = 0;
         int startLevel = 0;
-int level = 0;
-};
+        int level = 0;
+    };
 
-template <class Term> auto Sum(Term term) const;
+    template <class Term>
+    auto Sum(Term term) const;
 
     std::vector<ItemLevel> m_Levels;
     mutable double m_CurrentStarCount = 0;  // 0 until counted

@@ -1,6 +1,5 @@
 #include "data/player/player_wallet.h"
 
-
 #include "data/player/player_support.h"
 #include "game/screen_links.h"
 #include "game/user_log_data_component.h"
@@ -76,4 +75,4 @@ void PlayerWallet::SetCurrentCoin(int coins) {
     Events().FireNow(&Player(), UserCoinChangedEventArgs::Create());
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -1,9 +1,9 @@
 #include "data/player/user_game_data_component.h"
 
-
-#include "data/player/player_support.h"
 #include "data/parse_document.h"
+#include "data/player/player_support.h"
 #include "engine/core/clocks.h"
+#include "engine/core/product.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/platform/device.h"
@@ -20,7 +20,7 @@ bool IsUserGroup(int group) {
     return group >= 0 && group < kUserGroupCount;
 }
 
-} // namespace
+}  // namespace
 
 void UserGameDataComponent::InitUserGameData() {
     InitDoubleIncomeFlags();
@@ -113,11 +113,17 @@ void UserGameDataComponent::ChangeUserGroup(int typeIndex) {
     Engine::RequestQuit();
 }
 
-std::string UserGameDataComponent::Version() const { return Settings().GetString(Keys::UserVersion); }
+std::string UserGameDataComponent::Version() const {
+    return Settings().GetString(Keys::UserVersion);
+}
 
-void UserGameDataComponent::SetVersion(const std::string& version) { Settings().SetString(Keys::UserVersion, version); }
+void UserGameDataComponent::SetVersion(const std::string& version) {
+    Settings().SetString(Keys::UserVersion, version);
+}
 
-bool UserGameDataComponent::IsDifferentVersion() const { return Version() != KELVARIO_VERSION; }
+bool UserGameDataComponent::IsDifferentVersion() const {
+    return Version() != Product::kVersion;
+}
 
 const std::optional<DataTableUpdateClientModel>& UserGameDataComponent::DataTableVersionInfo() const {
     if (!m_ClientModel) {
@@ -132,4 +138,4 @@ void UserGameDataComponent::SetDataTableVersionInfo(const DataTableUpdateClientM
     Settings().SetObject(Keys::UserDataTableVersionInfo, info);
 }
 
-} // namespace kelvario
+}  // namespace kelvario

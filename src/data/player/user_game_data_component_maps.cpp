@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/player/player_support.h"
 #include "data/modules/data_base.h"
+#include "data/player/player_support.h"
 #include "data/rows/data_table_extension.h"
 #include "engine/engine.h"
 #include "events/activity_controller.h"
@@ -36,21 +36,21 @@ bool Succeeds(void (DataComponent::*pass)()) {
 
 void TrackArrival(TypeOfMapUpgradeInfo type) {
     switch (type) {
-    case TypeOfMapUpgradeInfo::EnterNormal:
-        BehaviorTrackerUtil::TrackBackNormalStory();
-        break;
-    case TypeOfMapUpgradeInfo::EnterEvent:
-        BehaviorTrackerUtil::TrackEnterEventStory();
-        break;
-    case TypeOfMapUpgradeInfo::UpgradeMap:
-        BehaviorTrackerUtil::TrackEnterNewMapEvent();
-        GameComponentCenter::Log->MapUseTime.Set(0);
-        GameComponentCenter::Log->VideoTimesMap.Set(0);
-        break;
+        case TypeOfMapUpgradeInfo::EnterNormal:
+            BehaviorTrackerUtil::TrackBackNormalStory();
+            break;
+        case TypeOfMapUpgradeInfo::EnterEvent:
+            BehaviorTrackerUtil::TrackEnterEventStory();
+            break;
+        case TypeOfMapUpgradeInfo::UpgradeMap:
+            BehaviorTrackerUtil::TrackEnterNewMapEvent();
+            GameComponentCenter::Log->MapUseTime.Set(0);
+            GameComponentCenter::Log->VideoTimesMap.Set(0);
+            break;
     }
 }
 
-} // namespace
+}  // namespace
 
 int UserGameDataComponent::CurrentMapId() const {
     if (m_CurrentMapId == 0) {
@@ -84,7 +84,9 @@ int UserGameDataComponent::CurrentNormalMapId() const {
 }
 
 bool UserGameDataComponent::HasTablesForMap(int mapId, bool inEvent) const {
-    const auto has = [mapId](std::string_view table) { return DataTableExtension::HasTableFile(fmt::format("{}_{}", table, mapId)); };
+    const auto has = [mapId](std::string_view table) {
+        return DataTableExtension::HasTableFile(fmt::format("{}_{}", table, mapId));
+    };
     const bool isEventMap = has("TaskBox") && has("Box") && has("Collection");
     return has("UpgradeInfoMap") && has("MapTask") && isEventMap == inEvent;
 }
@@ -124,9 +126,9 @@ void UserGameDataComponent::ChangeWorld(int mapId, TypeOfMapUpgradeInfo type) {
         return;
     }
     // This closes the open forms. Some pay out as they close, and that belongs to the world that is being left.
-UIExtension::OpenUIForm(EnumUIForm::MapChangedView);
-StartLeaveCurrentWorld();
- m_IsInEvent = toEvent;
+    UIExtension::OpenUIForm(EnumUIForm::MapChangedView);
+    StartLeaveCurrentWorld();
+    m_IsInEvent = toEvent;
     RefreshInitValue();
     m_HasChangedWorld = true;
     StopCalculatingIncome();
@@ -134,7 +136,6 @@ StartLeaveCurrentWorld();
 }
 
 void UserGameDataComponent::StartLeaveCurrentWorld() {
-    
     GameComponentCenter::Task->CloseTask();
     OnApplicationPause(true);
     // They are saved now. Should one end later, it would remove the other world's key.
@@ -166,7 +167,8 @@ Routine UserGameDataComponent::RunMapChange(TypeOfMapUpgradeInfo type) {
         co_await ReloadTables();
     }
     if (!m_IsLoadAllData) {
-        Engine::RequestQuit(1, fmt::format("The tables of map {} cannot be read. Please install the game again.", CurrentMapId()));
+        Engine::RequestQuit(
+            1, fmt::format("The tables of map {} cannot be read. Please install the game again.", CurrentMapId()));
         co_return;
     }
 
@@ -221,4 +223,4 @@ void UserGameDataComponent::AfterEnterNewWorld() {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -1,6 +1,5 @@
 #include "data/remote/remote_config_cache.h"
 
-
 #include "data/parse_document.h"
 #include "engine/core/assets.h"
 #include "engine/core/run_state.h"
@@ -14,7 +13,7 @@ namespace {
 constexpr char kPackagedConfig[] = "Assets/Kelvario/RemoteData/local_config_Kelvario.json";
 constexpr char kUnreadable[] = "deserilize local config exception ";
 
-} // namespace
+}  // namespace
 
 RemoteConfigCache& RemoteConfigCache::Instance() {
     return RunState<RemoteConfigCache>();
@@ -60,7 +59,8 @@ std::optional<RemoteConfig> RemoteConfigCache::GetConfigFromResources() {
     if (!Assets::Locate(kPackagedConfig)) {
         return std::nullopt;
     }
-    return ParseDocument<RemoteConfig>(UserClientController::CheckInstallVersion(Assets::Read(kPackagedConfig)), kUnreadable);
+    return ParseDocument<RemoteConfig>(UserClientController::CheckInstallVersion(Assets::Read(kPackagedConfig)),
+                                       kUnreadable);
 }
 
 void RemoteConfigCache::SaveConfig(const RemoteConfig& config) {
@@ -70,4 +70,4 @@ void RemoteConfigCache::SaveConfig(const RemoteConfig& config) {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

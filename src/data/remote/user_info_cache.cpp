@@ -1,6 +1,5 @@
 #include "data/remote/user_info_cache.h"
 
-
 #include "data/parse_document.h"
 #include "engine/core/run_state.h"
 #include "engine/platform/preferences.h"
@@ -37,4 +36,4 @@ void UserInfoCache::SaveUserInfo(const UserInfo& user) {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

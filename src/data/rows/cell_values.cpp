@@ -11,7 +11,8 @@ namespace kelvario {
 
 namespace {
 
-template <class T> std::vector<T> ReadArray(BinaryReader& reader, T (BinaryReader::*read)()) {
+template <class T>
+std::vector<T> ReadArray(BinaryReader& reader, T (BinaryReader::*read)()) {
     const std::int32_t count = reader.ReadInt32();
     if (count < 0 || static_cast<std::size_t>(count) > reader.Remaining() / sizeof(T)) {
         throw FrameworkError("An array of {} elements does not fit its row.", count);
@@ -21,13 +22,15 @@ template <class T> std::vector<T> ReadArray(BinaryReader& reader, T (BinaryReade
     return values;
 }
 
-template <std::size_t N> std::array<float, N> ReadFloats(BinaryReader& reader) {
+template <std::size_t N>
+std::array<float, N> ReadFloats(BinaryReader& reader) {
     std::array<float, N> values{};
     std::ranges::generate(values, [&] { return reader.ReadSingle(); });
     return values;
 }
 
-template <class T> std::vector<T> ParseArray(std::string_view text) {
+template <class T>
+std::vector<T> ParseArray(std::string_view text) {
     std::vector<T> values;
     for (const std::string& part : Strings::Split(text, DataTableExtension::DataSplitSeparators)) {
         values.push_back(DataTableExtension::ParseNumber<T>(part));
@@ -35,7 +38,8 @@ template <class T> std::vector<T> ParseArray(std::string_view text) {
     return values;
 }
 
-template <class T, std::size_t N> std::array<T, N> ParseFixed(std::string_view text) {
+template <class T, std::size_t N>
+std::array<T, N> ParseFixed(std::string_view text) {
     const std::vector<T> parsed = ParseArray<T>(text);
     if (parsed.size() < N) {
         throw FrameworkError("'{}' is not {} numbers.", text, N);
@@ -50,42 +54,63 @@ Color ToColor(const Vector4& values) {
 }
 
 Rect ToRect(const Vector4& values) {
-    return RECT_OF;
+    return {{values[0], values[1]}, {values[0] + values[2], values[1] + values[3]}};
 }
 
 Vec2 ToVec2(const std::array<float, 2>& values) {
     return {values[0], values[1]};
 }
 
-} // namespace
+}  // namespace
 
 namespace BinaryReaderExtension {
 
-std::vector<int> ReadInt32Array(BinaryReader& reader) { return ReadArray(reader, &BinaryReader::ReadInt32); }
+std::vector<int> ReadInt32Array(BinaryReader& reader) {
+    return ReadArray(reader, &BinaryReader::ReadInt32);
+}
 
-std::vector<double> ReadDoubleArray(BinaryReader& reader) { return ReadArray(reader, &BinaryReader::ReadDouble); }
+std::vector<double> ReadDoubleArray(BinaryReader& reader) {
+    return ReadArray(reader, &BinaryReader::ReadDouble);
+}
 
-Color32 ReadColor32(BinaryReader& reader) { return {reader.ReadByte(), reader.ReadByte(), reader.ReadByte(), reader.ReadByte()}; }
+Color32 ReadColor32(BinaryReader& reader) {
+    return {reader.ReadByte(), reader.ReadByte(), reader.ReadByte(), reader.ReadByte()};
+}
 
-Color ReadColor(BinaryReader& reader) { return ToColor(ReadFloats<4>(reader)); }
+Color ReadColor(BinaryReader& reader) {
+    return ToColor(ReadFloats<4>(reader));
+}
 
-std::int64_t ReadDateTime(BinaryReader& reader) { return reader.ReadInt64(); }
+std::int64_t ReadDateTime(BinaryReader& reader) {
+    return reader.ReadInt64();
+}
 
-Quaternion ReadQuaternion(BinaryReader& reader) { return ReadFloats<4>(reader); }
+Quaternion ReadQuaternion(BinaryReader& reader) {
+    return ReadFloats<4>(reader);
+}
 
-Rect ReadRect(BinaryReader& reader) { return ToRect(ReadFloats<4>(reader)); }
+Rect ReadRect(BinaryReader& reader) {
+    return ToRect(ReadFloats<4>(reader));
+}
 
-Vec2 ReadVector2(BinaryReader& reader) { return ToVec2(ReadFloats<2>(reader)); }
+Vec2 ReadVector2(BinaryReader& reader) {
+    return ToVec2(ReadFloats<2>(reader));
+}
 
-Vector3 ReadVector3(BinaryReader& reader) { return ReadFloats<3>(reader); }
+Vector3 ReadVector3(BinaryReader& reader) {
+    return ReadFloats<3>(reader);
+}
 
-Vector4 ReadVector4(BinaryReader& reader) { return ReadFloats<4>(reader); }
+Vector4 ReadVector4(BinaryReader& reader) {
+    return ReadFloats<4>(reader);
+}
 
-} // namespace BinaryReaderExtension
+}  // namespace BinaryReaderExtension
 
 namespace DataTableExtension {
 
-template <class T> T ParseNumber(std::string_view text) {
+template <class T>
+T ParseNumber(std::string_view text) {
     const std::optional<T> number = Numbers::Parse<T>(text);
     if (!number || !std::isfinite(static_cast<double>(*number))) {
         throw FrameworkError("'{}' is not a {}.", text, std::is_integral_v<T> ? "whole number" : "number");
@@ -98,9 +123,13 @@ template std::int64_t ParseNumber<std::int64_t>(std::string_view);
 template float ParseNumber<float>(std::string_view);
 template double ParseNumber<double>(std::string_view);
 
-std::vector<int> ParseInt32Array(std::string_view text) { return ParseArray<int>(text); }
+std::vector<int> ParseInt32Array(std::string_view text) {
+    return ParseArray<int>(text);
+}
 
-std::vector<double> ParseDoubleArray(std::string_view text) { return ParseArray<double>(text); }
+std::vector<double> ParseDoubleArray(std::string_view text) {
+    return ParseArray<double>(text);
+}
 
 Color32 ParseColor32(std::string_view text) {
     Color32 color{};
@@ -113,18 +142,30 @@ Color32 ParseColor32(std::string_view text) {
     return color;
 }
 
-Color ParseColor(std::string_view text) { return ToColor(ParseVector4(text)); }
+Color ParseColor(std::string_view text) {
+    return ToColor(ParseVector4(text));
+}
 
-Quaternion ParseQuaternion(std::string_view text) { return ParseVector4(text); }
+Quaternion ParseQuaternion(std::string_view text) {
+    return ParseVector4(text);
+}
 
-Rect ParseRect(std::string_view text) { return ToRect(ParseVector4(text)); }
+Rect ParseRect(std::string_view text) {
+    return ToRect(ParseVector4(text));
+}
 
-Vec2 ParseVector2(std::string_view text) { return ToVec2(ParseFixed<float, 2>(text)); }
+Vec2 ParseVector2(std::string_view text) {
+    return ToVec2(ParseFixed<float, 2>(text));
+}
 
-Vector3 ParseVector3(std::string_view text) { return ParseFixed<float, 3>(text); }
+Vector3 ParseVector3(std::string_view text) {
+    return ParseFixed<float, 3>(text);
+}
 
-Vector4 ParseVector4(std::string_view text) { return ParseFixed<float, 4>(text); }
+Vector4 ParseVector4(std::string_view text) {
+    return ParseFixed<float, 4>(text);
+}
 
-} // namespace DataTableExtension
+}  // namespace DataTableExtension
 
-} // namespace kelvario
+}  // namespace kelvario

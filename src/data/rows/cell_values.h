@@ -31,7 +31,7 @@ Vec2 ReadVector2(BinaryReader& reader);
 Vector3 ReadVector3(BinaryReader& reader);
 Vector4 ReadVector4(BinaryReader& reader);
 
-} // namespace BinaryReaderExtension
+}  // namespace BinaryReaderExtension
 
 namespace DataTableExtension {
 
@@ -39,7 +39,8 @@ inline constexpr char DataSplitSeparators = ',';
 inline constexpr char DataTrimSeparators = '"';
 
 // T is int, std::int64_t, float or double; the number must be finite.
-template <class T> T ParseNumber(std::string_view text);
+template <class T>
+T ParseNumber(std::string_view text);
 std::vector<int> ParseInt32Array(std::string_view text);
 std::vector<double> ParseDoubleArray(std::string_view text);
 Color32 ParseColor32(std::string_view text);
@@ -50,6 +51,6 @@ Vec2 ParseVector2(std::string_view text);
 Vector3 ParseVector3(std::string_view text);
 Vector4 ParseVector4(std::string_view text);
 
-} // namespace DataTableExtension
+}  // namespace DataTableExtension
 
-} // namespace kelvario
+}  // namespace kelvario

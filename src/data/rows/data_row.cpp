@@ -14,7 +14,8 @@ namespace kelvario {
 namespace {
 
 // No balance value is infinite or undefined, and one that were would spread into the player's money.
-template <class T> T Finite(T value) {
+template <class T>
+T Finite(T value) {
     if (!std::isfinite(value)) {
         throw FrameworkError("A number is not finite.");
     }
@@ -49,7 +50,8 @@ struct CellWriter {
     void operator()(const std::vector<int>* cell) const { WriteArray(*cell, &BinaryWriter::WriteInt32); }
     void operator()(const std::vector<double>* cell) const { WriteArray(*cell, &BinaryWriter::WriteDouble); }
 
-    template <class T> void WriteArray(const std::vector<T>& values, void (BinaryWriter::*write)(T)) const {
+    template <class T>
+    void WriteArray(const std::vector<T>& values, void (BinaryWriter::*write)(T)) const {
         out.WriteInt32(static_cast<std::int32_t>(values.size()));
         for (const T value : values) {
             (out.*write)(value);
@@ -60,7 +62,10 @@ struct CellWriter {
 struct CellParser {
     std::string_view text;
 
-    template <class Number> void operator()(Number* cell) const { *cell = DataTableExtension::ParseNumber<Number>(text); }
+    template <class Number>
+    void operator()(Number* cell) const {
+        *cell = DataTableExtension::ParseNumber<Number>(text);
+    }
     void operator()(std::string* cell) const { *cell = text; }
     void operator()(std::vector<int>* cell) const { *cell = DataTableExtension::ParseInt32Array(text); }
     void operator()(std::vector<double>* cell) const { *cell = DataTableExtension::ParseDoubleArray(text); }
@@ -79,7 +84,7 @@ std::string_view Unquote(std::string_view text) {
     return first == std::string_view::npos ? std::string_view() : text.substr(first, last - first + 1);
 }
 
-} // namespace
+}  // namespace
 
 void RowCodec::DecodeText(std::string_view line, std::span<const Cell> cells, int skippedCell) {
     std::vector<std::string> texts = Strings::Split(line, DataTableExtension::DataSplitSeparators);
@@ -115,4 +120,4 @@ void RowCodec::ParseCell(std::string_view text, const Cell& cell) {
     std::visit(CellParser{text}, cell);
 }
 
-} // namespace kelvario
+}  // namespace kelvario

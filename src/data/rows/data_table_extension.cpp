@@ -1,6 +1,5 @@
 #include "data/rows/data_table_extension.h"
 
-
 #include "data/constant.h"
 #include "data/player/user_game_data_component.h"
 #include "data/rows/map_rows.h"
@@ -18,22 +17,25 @@ namespace kelvario {
 
 namespace {
 
-template <class... Row> std::shared_ptr<DataTableBase> CreateAmong(std::string_view rowName) {
+template <class... Row>
+std::shared_ptr<DataTableBase> CreateAmong(std::string_view rowName) {
     std::shared_ptr<DataTableBase> table;
     ((rowName == Row::kTableName ? void(table = std::make_shared<DataTable<Row>>()) : void()), ...);
     return table;
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<DataTableBase> DataTableExtension::CreateTable(std::string_view dataTableName) {
-    return CreateAmong<DRMap, DRUpgradeInfoMap, DRUpgradeItem, DRUnlockFansReward, DRTask, DRMapTask, DRTaskBox, DRTools,
-                       DRBox, DRCollection, DRSpace, DRStory, DRChat, DRCharacter, DRBulletScreen, DRBulletUserName,
-                       DRGuideItem, DRSound, DRSoundGroup, DRSoundPlayParam, DRUIForm, DRUIGroup, DREntity,
-                       DREntityGroup, DRItem, DRItemGroup, DRPoolParam>(dataTableName.substr(0, dataTableName.find('_')));
+    return CreateAmong<DRMap, DRUpgradeInfoMap, DRUpgradeItem, DRUnlockFansReward, DRTask, DRMapTask, DRTaskBox,
+                       DRTools, DRBox, DRCollection, DRSpace, DRStory, DRChat, DRCharacter, DRBulletScreen,
+                       DRBulletUserName, DRGuideItem, DRSound, DRSoundGroup, DRSoundPlayParam, DRUIForm, DRUIGroup,
+                       DREntity, DREntityGroup, DRItem, DRItemGroup, DRPoolParam>(
+        dataTableName.substr(0, dataTableName.find('_')));
 }
 
-void DataTableExtension::LoadDataTable(DataTableComponent& dataTableComponent, std::string_view dataTableName, std::any userData) {
+void DataTableExtension::LoadDataTable(DataTableComponent& dataTableComponent, std::string_view dataTableName,
+                                       std::any userData) {
     if (const std::shared_ptr<DataTableBase> table = CreateTable(dataTableName)) {
         dataTableComponent.AddDataTable(table);
         table->ReadData(AssetUtility::GetDataTableAsset(dataTableName, Player().UserGroup()),
@@ -46,4 +48,4 @@ bool DataTableExtension::HasTableFile(std::string_view dataTableName) {
     return Assets::Locate(asset) || Files::Exists(asset);
 }
 
-} // namespace kelvario
+}  // namespace kelvario

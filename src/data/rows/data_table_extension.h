@@ -23,6 +23,6 @@ std::shared_ptr<DataTableBase> CreateTable(std::string_view dataTableName);
 // Whether the player's user group has such a table, packaged or downloaded.
 bool HasTableFile(std::string_view dataTableName);
 
-} // namespace DataTableExtension
+}  // namespace DataTableExtension
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -58,10 +58,12 @@ struct DRCollection : DataRow<DRCollection> {
 
     TypeOfCollectionQuality CardQuality() const { return static_cast<TypeOfCollectionQuality>(Quality); }
     TypeOfCollection BuffKind() const { return static_cast<TypeOfCollection>(Type); }
-// A level beyond the values has the last of them.
-double BonusAt(int level) const {
-return level < 1 || BoosterValue.empty() ? 0 : BoosterValue[std::min(static_cast<std::size_t>(level), BoosterValue.size()) - 1];
-}
+    // A level beyond the values has the last of them.
+    double BonusAt(int level) const {
+        return level < 1 || BoosterValue.empty()
+                   ? 0
+                   : BoosterValue[std::min(static_cast<std::size_t>(level), BoosterValue.size()) - 1];
+    }
 };
 
 // One variant of a piece of the room.

@@ -17,7 +17,7 @@ struct DRStory : DataRow<DRStory> {
     int Id = 0;
     int Map = 0;
     int Type = 0;
-    std::string Condition; // a star count, or "item;level"
+    std::string Condition;      // a star count, or "item;level"
     std::vector<int> HideItem;  // props that would stand in the way
 
     KV_ROW_COLUMNS(Story, Id, Map, Type, Condition, HideItem)
@@ -32,7 +32,7 @@ struct DRChat : DataRow<DRChat> {
     static constexpr int kSlidesOut = 4;
 
     int Id = 0;
-    int Order = 0;       // lines of one order are shown together
+    int Order = 0;  // lines of one order are shown together
     int Appearance = 0;
     int CharacterID = 0;
     int PictureID = 0;

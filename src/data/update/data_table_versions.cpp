@@ -1,13 +1,12 @@
 #include "data/update/data_table_versions.h"
 
-
-#include "data/json_fields.h"
+#include "engine/platform/json_model.h"
 
 namespace kelvario {
 
-KV_JSON_FIELDS(SingleDataTableInfoModel, name, hash, update_time);
-KV_JSON_FIELDS(DataTableUpdateClientModel, update_time, assets);
-KV_JSON_FIELDS(ServerVersionModel, verison_range, update_time, assets);
-KV_JSON_FIELDS(DataTableUpdateServerModel, versions);
+KV_DEFINE_JSON_MODEL(SingleDataTableInfoModel, name, hash, update_time)
+KV_DEFINE_JSON_MODEL(DataTableUpdateClientModel, update_time, assets)
+KV_DEFINE_JSON_MODEL(ServerVersionModel, verison_range, update_time, assets)
+KV_DEFINE_JSON_MODEL(DataTableUpdateServerModel, versions)
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -8,6 +8,7 @@
 #include "data/rows/data_table_extension.h"
 #include "engine/core/assets.h"
 #include "engine/core/files.h"
+#include "engine/core/product.h"
 #include "engine/core/strings.h"
 #include "engine/platform/codecs.h"
 #include "engine/platform/data_folder.h"
@@ -36,7 +37,8 @@ std::string PackagedVersionText() {
 }
 
 bool IsPackageNew() {
-    return Player().IsDifferentVersion() || Settings().GetString(kPackageHashKey) != Digest::Md5Hex(PackagedVersionText());
+    return Player().IsDifferentVersion() ||
+           Settings().GetString(kPackageHashKey) != Digest::Md5Hex(PackagedVersionText());
 }
 
 // An empty table of the kind that the file holds. Null unless the name is "Group<n>/<table>.bytes", so that no name
@@ -45,8 +47,10 @@ std::shared_ptr<DataTableBase> TableForFile(std::string_view name) {
     for (int group = 0; group < kUserGroupCount; ++group) {
         const std::string folder = fmt::format("Group{}/", group);
         if (name.starts_with(folder) && name.ends_with(kTableSuffix)) {
-            const std::string_view table = name.substr(folder.size(), name.size() - folder.size() - kTableSuffix.size());
-            const bool isPlain = std::ranges::all_of(table, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+            const std::string_view table =
+                name.substr(folder.size(), name.size() - folder.size() - kTableSuffix.size());
+            const bool isPlain =
+                std::ranges::all_of(table, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
             return isPlain ? DataTableExtension::CreateTable(table) : nullptr;
         }
     }
@@ -93,7 +97,7 @@ std::optional<int> VersionNumber(std::string_view version) {
     return Numbers::Parse<int>(Strings::ReplaceAll(version, ".", ""));
 }
 
-} // namespace
+}  // namespace
 
 void DefaultDataTableUpdateHelper::OnCreate() {
     m_VersionInfo = Player().DataTableVersionInfo();
@@ -106,7 +110,8 @@ void DefaultDataTableUpdateHelper::OnCreate() {
 
 // The record and the files no longer match until all of them have been copied.
 void DefaultDataTableUpdateHelper::ResetVersionInfoFromPackage() {
-    if (auto packaged = ParseDocument<DataTableUpdateClientModel>(PackagedVersionText(), "The list of packaged tables is damaged: ")) {
+    if (auto packaged = ParseDocument<DataTableUpdateClientModel>(PackagedVersionText(),
+                                                                  "The list of packaged tables is damaged: ")) {
         m_VersionInfo = std::move(packaged);
         Player().SetDataTableVersionInfo(*m_VersionInfo);
         Settings().RemoveSetting(kPackageHashKey);
@@ -114,7 +119,8 @@ void DefaultDataTableUpdateHelper::ResetVersionInfoFromPackage() {
 }
 
 bool DefaultDataTableUpdateHelper::HasEveryFile() const {
-    return std::ranges::all_of(m_VersionInfo->assets, [](const auto& asset) { return Files::Exists(DataFolder::PathOf(asset.name)); });
+    return std::ranges::all_of(m_VersionInfo->assets,
+                               [](const auto& asset) { return Files::Exists(DataFolder::PathOf(asset.name)); });
 }
 
 void DefaultDataTableUpdateHelper::CopyAllLocalDataTable(std::function<void()> onComplete) {
@@ -128,7 +134,7 @@ void DefaultDataTableUpdateHelper::CopyAllLocalDataTable(std::function<void()> o
             }
         }
         if (copiedAll) {
-            Player().SetVersion(KELVARIO_VERSION);
+            Player().SetVersion(Product::kVersion);
             Settings().SetString(kPackageHashKey, Digest::Md5Hex(PackagedVersionText()));
         }
         Settings().Save();
@@ -144,7 +150,8 @@ void DefaultDataTableUpdateHelper::FetchServerVersion() {
     }
     const std::string path = TempPathOf("versions");
     Files::Remove(path);
-    m_VersionInfoDownloadId = GameComponentCenter::Download->AddDownload(path, ServiceSettings::TableStoreUrl() + ServerJsonName);
+    m_VersionInfoDownloadId =
+        GameComponentCenter::Download->AddDownload(path, ServiceSettings::TableStoreUrl() + ServerJsonName);
 }
 
 bool DefaultDataTableUpdateHelper::IsTargetVersion(std::string_view versionRange) {
@@ -155,7 +162,7 @@ bool DefaultDataTableUpdateHelper::IsTargetVersion(std::string_view versionRange
         Log::Error("version range format is invalid!!!");
         return false;
     }
-    const std::optional<int> running = VersionNumber(KELVARIO_VERSION);
+    const std::optional<int> running = VersionNumber(Product::kVersion);
     return least <= running && running <= most;
 }
 
@@ -206,7 +213,8 @@ void DefaultDataTableUpdateHelper::UpdateLocalVersion(const std::optional<DataTa
     if (IsUpdating() || !m_DataTableDownloads.empty()) {
         return;
     }
-    const auto release = std::ranges::find_if(serverModel->versions, IsTargetVersion, &ServerVersionModel::verison_range);
+    const auto release =
+        std::ranges::find_if(serverModel->versions, IsTargetVersion, &ServerVersionModel::verison_range);
     if (release != serverModel->versions.end() && release->update_time > m_VersionInfo->update_time) {
         BeginUpdate(*release);
     }
@@ -252,7 +260,8 @@ void DefaultDataTableUpdateHelper::DownloadTable(const std::string& name) {
     }
     const std::string path = TempPathOf(name);
     Files::MakeFolders(Files::FolderOf(path));
-    m_DataTableDownloads[GameComponentCenter::Download->AddDownload(path, ServiceSettings::TableStoreUrl() + name)] = name;
+    m_DataTableDownloads[GameComponentCenter::Download->AddDownload(path, ServiceSettings::TableStoreUrl() + name)] =
+        name;
 }
 
 std::optional<std::string> DefaultDataTableUpdateHelper::TakeDownload(int serialId) {
@@ -261,7 +270,8 @@ std::optional<std::string> DefaultDataTableUpdateHelper::TakeDownload(int serial
 }
 
 void DefaultDataTableUpdateHelper::ConvertTempFileToFormal() {
-    // Should the moves break off, old and new files lie mixed. Without the hash the next start restores the packaged ones.
+    // Should the moves break off, old and new files lie mixed. Without the hash the next start restores the packaged
+    // ones.
     const std::string packageHash = Settings().GetString(kPackageHashKey);
     Settings().RemoveSetting(kPackageHashKey);
     Settings().Save();
@@ -292,4 +302,4 @@ void DefaultDataTableUpdateHelper::DropUpdate(std::string_view reason) {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

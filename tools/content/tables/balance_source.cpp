@@ -64,7 +64,8 @@ public:
         const std::vector<double> reward = Range(node, "reward");
         for (int stage = 0; stage < count; ++stage) {
             const double along = static_cast<double>(stage) / (count - 1);
-            auto& row = m_Tables.Add<DRUnlockFansReward>(WorldTable("UnlockFansReward", isEvent), m_File.OriginOf(node));
+            auto& row =
+                m_Tables.Add<DRUnlockFansReward>(WorldTable("UnlockFansReward", isEvent), m_File.OriginOf(node));
             row.Id = stage + 1;
             row.FansNumber = std::round(RoundToDigits(first * std::pow(last / first, along), 2));
             row.NeedTime = std::llround(std::lerp(seconds[0], seconds[1], along));
@@ -122,7 +123,7 @@ private:
             std::ranges::adjacent_find(levels, std::greater_equal()) != levels.end()) {
             m_File.OriginOf(node).Fail("stages must be rising levels from 2 to 999");
         }
-        for (const ItemSource& item : map.items) {
+        for (const MapItem& item : map.items) {
             if (item.stages < 2 || item.stages > std::ssize(levels) + 1) {
                 item.origin.Fail(fmt::format("an item of this map has 2 to {} stages", levels.size() + 1));
             }
@@ -150,7 +151,7 @@ private:
     }
 
     void AddItem(const MapPlan& plan, std::size_t index, const Origin& ladderOrigin) {
-        const ItemSource& item = plan.source.items[index];
+        const MapItem& item = plan.source.items[index];
         auto& row = m_Tables.Add<DRUpgradeItem>(WorldTable("UpgradeItem", plan.source.IsEvent()), item.origin);
         row.Id = item.id;
         row.ElementName = item.name;
@@ -170,7 +171,7 @@ private:
             level.UpgradePrice = purchase.price;
             level.Multi = purchase.multi;
         };
-        addLevel({.level = item.owned ? 1 : 0});
+        addLevel({.level = item.isOwned ? 1 : 0});
         for (const Purchase& purchase : plan.purchases) {
             if (purchase.item == index) {
                 addLevel(purchase);
@@ -183,7 +184,7 @@ private:
     Pace m_BasePace;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<MapPlan> ReadBalance(const ContentBuild& build, TableSet& tables) {
     BalanceReader reader(build, tables);
@@ -197,4 +198,4 @@ std::vector<MapPlan> ReadBalance(const ContentBuild& build, TableSet& tables) {
     return plans;
 }
 
-} // namespace kelvario
+}  // namespace kelvario

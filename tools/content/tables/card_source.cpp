@@ -59,7 +59,7 @@ DRCollection ReadCard(const SourceFile& file, pugi::xml_node node, std::size_t l
     return card;
 }
 
-} // namespace
+}  // namespace
 
 void ReadCards(const ContentBuild& build, TableSet& tables) {
     const SourceFile file(build, "Tables/Cards.xml", "Cards");
@@ -84,4 +84,4 @@ void ReadCards(const ContentBuild& build, TableSet& tables) {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

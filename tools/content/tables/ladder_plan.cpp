@@ -22,7 +22,7 @@ constexpr double kLeastPriceRise = 1.05;
 constexpr double kLeastProfit = 0.01;
 
 // The types take turns, beginning with the top row of the first list that the player is shown.
-std::vector<std::size_t> OrderOfIntroduction(const std::vector<ItemSource>& items) {
+std::vector<std::size_t> OrderOfIntroduction(const std::vector<MapItem>& items) {
     std::map<EnumUpgradeType, int> seen;
     std::map<std::pair<int, EnumUpgradeType>, std::size_t> byTurn;
     for (std::size_t index = 0; index < items.size(); ++index) {
@@ -36,15 +36,15 @@ std::vector<std::size_t> OrderOfIntroduction(const std::vector<ItemSource>& item
 }
 
 // Each item's levels are spread evenly over its own stretch of the map.
-std::vector<Purchase> OrderPurchases(const std::vector<ItemSource>& items, const std::vector<int>& stageLevels) {
+std::vector<Purchase> OrderPurchases(const std::vector<MapItem>& items, const std::vector<int>& stageLevels) {
     std::multimap<double, Purchase> byProgress;
     const std::vector<std::size_t> order = OrderOfIntroduction(items);
     for (std::size_t rank = 0; rank < order.size(); ++rank) {
-        const ItemSource& item = items[order[rank]];
+        const MapItem& item = items[order[rank]];
         const double place = static_cast<double>(rank) / static_cast<double>(order.size());
-        const double begin = kLastIntroduction * place * (item.owned ? kOwnedHeadStart : 1);
+        const double begin = kLastIntroduction * place * (item.isOwned ? kOwnedHeadStart : 1);
         const double end = std::lerp(kFirstCompletion, 1.0, place);
-        const int first = item.owned ? 2 : 1;
+        const int first = item.isOwned ? 2 : 1;
         const int last = stageLevels[static_cast<std::size_t>(item.stages - 2)];
         for (int level = first; level <= last; ++level) {
             Purchase purchase{.item = order[rank], .level = level};
@@ -77,13 +77,13 @@ struct Holding {
     double lastPrice = 0;
 };
 
-} // namespace
+}  // namespace
 
 double RoundToDigits(double value, int significantDigits) {
     return Numbers::Parse<double>(fmt::format("{:.{}e}", value, significantDigits - 1)).value_or(value);
 }
 
-std::vector<Purchase> PlanPurchases(const std::vector<ItemSource>& items, const Pace& pace) {
+std::vector<Purchase> PlanPurchases(const std::vector<MapItem>& items, const Pace& pace) {
     std::vector<Purchase> purchases = OrderPurchases(items, pace.stageLevels);
     const auto count = static_cast<double>(purchases.size());
     const double power = std::log(pace.growth) / std::log(1 + count / kGrowthOffset);
@@ -114,4 +114,4 @@ std::vector<Purchase> PlanPurchases(const std::vector<ItemSource>& items, const 
     return purchases;
 }
 
-} // namespace kelvario
+}  // namespace kelvario

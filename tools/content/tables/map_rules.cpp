@@ -22,7 +22,7 @@ constexpr int kBoardOpensByUpgrades = 2;
 void CheckCareerMap(RuleCheck& check, const SourcedRow<DRMap>& map) {
     check.Require(map.Custom == std::to_string(map.Id + kFirstAvatarOffset), map, "map m gives avatar m + 3");
     if (map.SpaceReward.empty() && map.Id == kCareerMaps) {
-        return; // The last map is never left, so it pays nothing.
+        return;  // The last map is never left, so it pays nothing.
     }
     const auto reward = DelimitedText::ParsePair(map.SpaceReward, ';');
     const bool isGift = std::ranges::any_of(check.tables.Rows<DRSpace>(), [&](const DRSpace& space) {
@@ -82,7 +82,7 @@ void CheckItemsOfMap(RuleCheck& check, const SourcedRow<DRMap>& map) {
     check.Require(Strings::Split(map.TypeName, ';').size() == kUpgradeTypes.size(), map, "a map names four types");
 }
 
-} // namespace
+}  // namespace
 
 void CheckMaps(RuleCheck& check) {
     check.RequireOf<DRMap>(check.tables.Rows<DRMap>().size() == kCareerMaps, "Map", "the career has 13 maps");
@@ -91,13 +91,16 @@ void CheckMaps(RuleCheck& check) {
         for (const auto& map : check.tables.Rows<DRMap>(WorldTable("Map", isEvent))) {
             check.Require(map.Id == expectedId++, map, "map ids run from 1, or 10001, without gaps");
             const auto box = DelimitedText::ParsePair(map.Box, ':');
-            check.Require(box && check.tables.Find<DRBox>(box->first) && box->second > 0, map, "chests are 'type:count'");
+            check.Require(box && check.tables.Find<DRBox>(box->first) && box->second > 0, map,
+                          "chests are 'type:count'");
             (isEvent ? CheckEventMap : CheckCareerMap)(check, map);
         }
     }
     const int stars = check.StarsOf(1);
-    check.RequireOf<DRMap>(stars >= kLeastStarsOfFirstMap && stars <= kMostStarsOfFirstMap, "Map", "map 1 has 12 to 99 stars");
-    check.RequireOf<DRMap>(check.LevelsToBuyOn(1) >= kLeastLevelsOfFirstMap, "Map", "map 1 has more than 14 levels to buy");
+    check.RequireOf<DRMap>(stars >= kLeastStarsOfFirstMap && stars <= kMostStarsOfFirstMap, "Map",
+                           "map 1 has 12 to 99 stars");
+    check.RequireOf<DRMap>(check.LevelsToBuyOn(1) >= kLeastLevelsOfFirstMap, "Map",
+                           "map 1 has more than 14 levels to buy");
 }
 
 void CheckUpgrades(RuleCheck& check) {
@@ -124,4 +127,4 @@ void CheckFans(RuleCheck& check) {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -39,7 +39,8 @@ std::string Target(const SourceFile& file, pugi::xml_node node, const MapPlan& p
         if (plan.source.items.empty() || stage < 2 || stage > plan.source.items.front().stages) {
             file.OriginOf(node).Fail(fmt::format("the first item of map {} has no such stage", plan.source.id));
         }
-        return fmt::format("{};{}", plan.source.items.front().id, plan.stageLevels[static_cast<std::size_t>(stage - 2)]);
+        return fmt::format("{};{}", plan.source.items.front().id,
+                           plan.stageLevels[static_cast<std::size_t>(stage - 2)]);
     }
     return file.Get<std::string>(node, "target");
 }
@@ -57,8 +58,8 @@ std::string Reward(const SourceFile& file, pugi::xml_node node, const MapPlan& p
 // Nobody is asked to upgrade something that is not in the studio yet and may be far out of reach.
 std::string ItemsToBuyFirst(const MapSource& map) {
     std::string ids;
-    for (const ItemSource& item : map.items) {
-        if (!item.owned) {
+    for (const MapItem& item : map.items) {
+        if (!item.isOwned) {
             ids += fmt::format("{}{}", ids.empty() ? "" : ";", item.id);
         }
     }
@@ -82,7 +83,7 @@ DRMapTask& AddTask(const SourceFile& file, pugi::xml_node node, const MapPlan& p
     return row;
 }
 
-} // namespace
+}  // namespace
 
 void ReadMapTasks(const ContentBuild& build, const std::vector<MapPlan>& plans, TableSet& tables) {
     const SourceFile file(build, "Tables/MapTasks.xml", "MapTasks");
@@ -101,4 +102,4 @@ void ReadMapTasks(const ContentBuild& build, const std::vector<MapPlan>& plans, 
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -8,7 +8,8 @@ namespace kelvario {
 namespace {
 
 // A row's attributes are its columns; one that it leaves out is taken from the file's <Defaults>.
-template <class Row> void ReadTable(const ContentBuild& build, const std::string& name, TableSet& tables) {
+template <class Row>
+void ReadTable(const ContentBuild& build, const std::string& name, TableSet& tables) {
     std::string columnList(Row::kColumnNames);
     std::erase(columnList, ' ');
     const std::vector<std::string> columns = Strings::Split(columnList, ',');
@@ -27,11 +28,12 @@ template <class Row> void ReadTable(const ContentBuild& build, const std::string
     }
 }
 
-template <class... Row> void ReadEach(const ContentBuild& build, TableSet& tables) {
+template <class... Row>
+void ReadEach(const ContentBuild& build, TableSet& tables) {
     (ReadTable<Row>(build, std::string(Row::kTableName), tables), ...);
 }
 
-} // namespace
+}  // namespace
 
 void ReadPlainTables(const ContentBuild& build, TableSet& tables) {
     ReadEach<DRTask, DRTools, DRBox, DRSpace, DRBulletScreen, DRBulletUserName, DRGuideItem, DRSound, DRSoundGroup,
@@ -41,4 +43,4 @@ void ReadPlainTables(const ContentBuild& build, TableSet& tables) {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -29,14 +29,15 @@ constexpr int kOverAll = 9999;
 bool CanPlay(const RuleCheck& check, const DRStory& story) {
     const auto itemAndLevel = DelimitedText::ParsePair(story.Condition, ';');
     switch (story.Type) {
-    case DRStory::kAtOnce:
-        return true;
-    case DRStory::kAtStars:
-        return Numbers::Parse<int>(story.Condition).value_or(std::numeric_limits<int>::max()) <= check.StarsOf(story.Map);
-    case DRStory::kAtItemLevel:
-        return itemAndLevel && check.FindLevel(story.Map, itemAndLevel->first, itemAndLevel->second);
-    default:
-        return false;
+        case DRStory::kAtOnce:
+            return true;
+        case DRStory::kAtStars:
+            return Numbers::Parse<int>(story.Condition).value_or(std::numeric_limits<int>::max()) <=
+                   check.StarsOf(story.Map);
+        case DRStory::kAtItemLevel:
+            return itemAndLevel && check.FindLevel(story.Map, itemAndLevel->first, itemAndLevel->second);
+        default:
+            return false;
     }
 }
 
@@ -68,23 +69,23 @@ void CheckStaging(RuleCheck& check) {
 // The sorting orders that a form must lie between.
 std::pair<int, int> RoomFor(EnumUIForm form) {
     switch (form) {
-    case EnumUIForm::MainView:
-        return {kOverStudio, kOverMainScreen};
-    case EnumUIForm::UpgradeView:
-    case EnumUIForm::ShopView:
-        return {kOverMainScreen, kOverBottomBar};
-    case EnumUIForm::SpaceView:
-        return {kOverBottomBar, kOverRoom};
-    case EnumUIForm::StoryView:
-    case EnumUIForm::MapChangedView:
-    case EnumUIForm::PurchasedLoading:
-        return {kOverBottomBar, kOverAll};
-    default:
-        return {kOverBottomBar, kOverPopups};
+        case EnumUIForm::MainView:
+            return {kOverStudio, kOverMainScreen};
+        case EnumUIForm::UpgradeView:
+        case EnumUIForm::ShopView:
+            return {kOverMainScreen, kOverBottomBar};
+        case EnumUIForm::SpaceView:
+            return {kOverBottomBar, kOverRoom};
+        case EnumUIForm::StoryView:
+        case EnumUIForm::MapChangedView:
+        case EnumUIForm::PurchasedLoading:
+            return {kOverBottomBar, kOverAll};
+        default:
+            return {kOverBottomBar, kOverPopups};
     }
 }
 
-} // namespace
+}  // namespace
 
 void CheckStories(RuleCheck& check) {
     const auto hasChat = [&](int id) { return !check.tables.Rows<DRChat>(NumberedTable("Chat", id)).empty(); };
@@ -111,17 +112,20 @@ void CheckComments(RuleCheck& check) {
                                         "BulletScreen", fmt::format("type {} has at least two rows", type));
     }
     const auto names = check.tables.Rows<DRBulletUserName>();
-    check.RequireOf<DRBulletUserName>(names.size() >= kLeastViewerNames, "BulletUserName", "there are at least six names");
+    check.RequireOf<DRBulletUserName>(names.size() >= kLeastViewerNames, "BulletUserName",
+                                      "there are at least six names");
     for (const auto& viewer : names) {
         check.Require(viewer.Name.find_first_of(":,") == std::string::npos, viewer, "a name has no colon or comma");
     }
 }
 
 void CheckForms(RuleCheck& check) {
-    for (int id = static_cast<int>(EnumUIForm::DebugView); id <= static_cast<int>(EnumUIForm::PigBankSuccessView); ++id) {
+    for (int id = static_cast<int>(EnumUIForm::DebugView); id <= static_cast<int>(EnumUIForm::PigBankSuccessView);
+         ++id) {
         const auto form = static_cast<EnumUIForm>(id);
         const bool isNeverOpened = form == EnumUIForm::LoadingView || form == EnumUIForm::CollectionDetailView;
-        check.RequireOf<DRUIForm>(isNeverOpened || check.tables.Find<DRUIForm>(id), "UIForm", fmt::format("form {} has a row", id));
+        check.RequireOf<DRUIForm>(isNeverOpened || check.tables.Find<DRUIForm>(id), "UIForm",
+                                  fmt::format("form {} has a row", id));
     }
     for (const auto& form : check.tables.Rows<DRUIForm>()) {
         const auto* group = check.tables.Find<DRUIGroup>(form.UIGroupId);
@@ -132,8 +136,10 @@ void CheckForms(RuleCheck& check) {
         const auto [floor, ceiling] = RoomFor(id);
         const int order = (group->Depth + 1) * kOrdersPerDepth;
         check.Require(!form.AllowMultiInstance, form, "forms are single-instance");
-        check.Require((group->Name == "MainView") == (id == EnumUIForm::MainView), form, "MainView is alone in the group MainView");
-        check.Require(order > floor && order < ceiling, form, fmt::format("the form sorts between {} and {}", floor, ceiling));
+        check.Require((group->Name == "MainView") == (id == EnumUIForm::MainView), form,
+                      "MainView is alone in the group MainView");
+        check.Require(order > floor && order < ceiling, form,
+                      fmt::format("the form sorts between {} and {}", floor, ceiling));
     }
 }
 
@@ -144,9 +150,15 @@ void CheckGuides(RuleCheck& check) {
         int most;
     };
     constexpr int kAny = std::numeric_limits<int>::max();
-    constexpr auto kLimits = std::to_array<Limits>({{"Hold", 2, kAny}, {"Space", 4, kAny}, {"Chest", 1, 1}, {"Map", 1, 1},
-                                                    {"EventFirst", -kAny, -1}, {"Upgrade", -kAny, kAny}, {"Battery", -kAny, kAny},
-                                                    {"Donation", -kAny, kAny}, {"Gift", -kAny, kAny}});
+    constexpr auto kLimits = std::to_array<Limits>({{"Hold", 2, kAny},
+                                                    {"Space", 4, kAny},
+                                                    {"Chest", 1, 1},
+                                                    {"Map", 1, 1},
+                                                    {"EventFirst", -kAny, -1},
+                                                    {"Upgrade", -kAny, kAny},
+                                                    {"Battery", -kAny, kAny},
+                                                    {"Donation", -kAny, kAny},
+                                                    {"Gift", -kAny, kAny}});
     const auto rows = check.tables.Rows<DRGuideItem>();
     check.RequireOf<DRGuideItem>(rows.size() == kLimits.size(), "GuideItem", "there are nine guides");
     for (const Limits& limits : kLimits) {
@@ -173,4 +185,4 @@ void CheckSounds(RuleCheck& check) {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -5,7 +5,8 @@
 namespace kelvario {
 namespace {
 
-template <class Model> bool Drives(const std::optional<Model>& model, EnumAdBooster booster) {
+template <class Model>
+bool Drives(const std::optional<Model>& model, EnumAdBooster booster) {
     return model && model->adBoosterType == booster;
 }
 
@@ -22,14 +23,15 @@ void CheckProducts(RuleCheck& check) {
         requireProduct(pack.sku);
     }
     const std::string bank = check.config.game_config.pig_bank_model.value_or(PigBankRemoteModel()).sku;
-    for (const std::string& offer : std::vector<std::string>{"goldgun", "goldgun_event", "alpaca", "alpaca_event", bank}) {
+    for (const std::string& offer :
+         std::vector<std::string>{"goldgun", "goldgun_event", "alpaca", "alpaca_event", bank}) {
         requireProduct(offer);
         check.Require(std::ranges::count(bullion->bullion_items, offer, &ShopBullion::sku) == 0, check.configOrigin,
                       fmt::format("'{}' is not in the category Bullion", offer));
     }
 }
 
-} // namespace
+}  // namespace
 
 // A login replaces the whole configuration, so this one document has to be complete.
 void CheckRemoteConfig(RuleCheck& check) {
@@ -39,11 +41,13 @@ void CheckRemoteConfig(RuleCheck& check) {
         {Drives(game.ad_booster_idle_model, EnumAdBooster::DoubleIdleIncome), "ad_booster_idle_model of type 1"},
         {Drives(game.ad_booster_tap_model, EnumAdBooster::DoubleTapIncome), "ad_booster_tap_model of type 2"},
         {Drives(game.ad_booster_mix_model, EnumAdBooster::MixMoneyBullion), "ad_booster_mix_model of type 5"},
-        {Drives(game.event_ad_booster_mix_model, EnumAdBooster::MixMoneyBullion), "event_ad_booster_mix_model of type 5"},
+        {Drives(game.event_ad_booster_mix_model, EnumAdBooster::MixMoneyBullion),
+         "event_ad_booster_mix_model of type 5"},
         {game.donation_model.has_value(), "donation_model"},
         {game.pig_bank_model.has_value(), "pig_bank_model"},
         {!game.collection_booster_upgrade.empty(), "collection_booster_upgrade"},
-        {std::ranges::count(game.activity_config, "Event", &ActivityCommonConfig::activity_type) == 1, "one activity of type Event"},
+        {std::ranges::count(game.activity_config, "Event", &ActivityCommonConfig::activity_type) == 1,
+         "one activity of type Event"},
         {game.offline_max_time > 0 && game.offline_reward_percent > 0, "both offline values"},
         {game.unlimited_energy_ad_duration > 0, "unlimited_energy_ad_duration"},
         {game.fly_money_time_config && game.fly_money_instant_time_config, "both fly-money ranges"},
@@ -54,4 +58,4 @@ void CheckRemoteConfig(RuleCheck& check) {
     CheckProducts(check);
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -27,8 +27,8 @@ bool Reduces(TypeOfCollection kind) {
 
 void CheckDeck(RuleCheck& check, const std::string& table, const std::vector<int>& levelCosts) {
     const Deck deck = check.tables.Rows<DRCollection>(table);
-    check.RequireOf<DRCollection>(!levelCosts.empty() && levelCosts.front() == 1 && std::ranges::min(levelCosts) > 0, table,
-                                  "the first card level costs 1 copy, and every level at least 1");
+    check.RequireOf<DRCollection>(!levelCosts.empty() && levelCosts.front() == 1 && std::ranges::min(levelCosts) > 0,
+                                  table, "the first card level costs 1 copy, and every level at least 1");
     std::map<int, int> boosterTypes;
     std::map<int, double> reductions;
     std::set<int> qualities;
@@ -48,7 +48,8 @@ void CheckDeck(RuleCheck& check, const std::string& table, const std::vector<int
                           "reducing bonuses are negative and never sum to -100 %");
         }
     }
-    check.RequireOf<DRCollection>(qualities.size() == kCardQualities.size(), table, "each quality has a card switched on");
+    check.RequireOf<DRCollection>(qualities.size() == kCardQualities.size(), table,
+                                  "each quality has a card switched on");
 }
 
 // A duration is shown unrounded in its largest unit: 1.25 minutes is fine, 1.1666 hours is not.
@@ -80,13 +81,14 @@ bool AlwaysReadsWell(double duration, double unit, Deck deck, TypeOfCollection k
     return std::ranges::all_of(durations, [&](double value) { return ReadsWell(value * unit); });
 }
 
-} // namespace
+}  // namespace
 
 void CheckTools(RuleCheck& check) {
     check.RequireOf<DRTools>(check.tables.Rows<DRTools>().size() == kToolCount, "Tools", "there are six tools");
     for (const auto& tool : check.tables.Rows<DRTools>()) {
-        check.Require(tool.Id >= 1 && tool.Id <= kToolCount && tool.EnumName == ToString(static_cast<EnumRewardItem>(tool.Id)),
-                      tool, "tools 1 to 6 are EnergyDrink, Coffee, Pizza, Cash10m, Cash1h and Cash5h");
+        check.Require(
+            tool.Id >= 1 && tool.Id <= kToolCount && tool.EnumName == ToString(static_cast<EnumRewardItem>(tool.Id)),
+            tool, "tools 1 to 6 are EnergyDrink, Coffee, Pizza, Cash10m, Cash1h and Cash5h");
         check.Require(tool.IsTimeTool == (tool.Id <= kTimedToolCount), tool, "the first three tools are timed");
         check.Require(tool.Param > 0 && tool.Price > 0, tool, "a tool has a duration and a price");
     }
@@ -101,15 +103,17 @@ void CheckChests(RuleCheck& check) {
             check.Require(box.Percent.size() == kCardQualities.size() && std::ranges::min(box.Percent) >= 0 &&
                               std::reduce(box.Percent.begin(), box.Percent.end(), 0.0) == kWholePercent,
                           box, "three weights sum to 100");
-            check.Require(box.RewardCount >= 1 && box.RewardCount <= kMostCardsInChest, box, "a chest holds 1 to 6 cards");
+            check.Require(box.RewardCount >= 1 && box.RewardCount <= kMostCardsInChest, box,
+                          "a chest holds 1 to 6 cards");
         }
     }
 }
 
 void CheckCards(RuleCheck& check) {
     const auto* firstCard = check.tables.Find<DRCollection>(DRCollection::kFirstCardId);
-    check.RequireOf<DRCollection>(firstCard && firstCard->Switch && firstCard->CardQuality() == TypeOfCollectionQuality::Legendary,
-                                  "Collection", "card 20, every player's first, is Legendary");
+    check.RequireOf<DRCollection>(
+        firstCard && firstCard->Switch && firstCard->CardQuality() == TypeOfCollectionQuality::Legendary, "Collection",
+        "card 20, every player's first, is Legendary");
     CheckDeck(check, "Collection", check.config.game_config.collection_booster_upgrade);
     for (const auto& map : check.tables.Rows<DRMap>("Map_Event")) {
         const std::string table = NumberedTable("Collection", map.Id);
@@ -147,7 +151,8 @@ void CheckRoom(RuleCheck& check) {
     std::map<int, int> levels;
     for (const auto& space : check.tables.Rows<DRSpace>()) {
         check.Require(space.Level == levels[space.Category]++, space, "levels run from 0 without gaps");
-        check.Require(space.Category != PlayerRoom::kTrophyCategory || space.Price == 0, space, "trophies have no price");
+        check.Require(space.Category != PlayerRoom::kTrophyCategory || space.Price == 0, space,
+                      "trophies have no price");
     }
     const auto events = static_cast<int>(check.tables.Rows<DRMap>("Map_Event").size());
     check.RequireOf<DRSpace>(levels[PlayerRoom::kTrophyCategory] == 1 + kTrophiesPerEvent * events, "Space",
@@ -155,4 +160,4 @@ void CheckRoom(RuleCheck& check) {
     check.RequireOf<DRSpace>(levels[PlayerRoom::kOutfitCategory] > 0, "Space", "category 8 exists");
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -85,7 +85,7 @@ private:
         m_GuestPicture = 0;
         m_IsGuestLeaving = false;
         if (id == DRStory::kCardStoryId && when == "first card") {
-            return; // The game itself knows when that one is due.
+            return;  // The game itself knows when that one is due.
         }
         auto& story = m_Tables.Add<DRStory>(WorldTable("Story", m_MapId >= kFirstEventMapId), m_Origin);
         story.Id = id;
@@ -127,7 +127,8 @@ private:
             }
         } else {
             const bool isOnStage = characterId == m_GuestId && !m_IsGuestLeaving;
-            AddLine(characterId, picture, kGuestPosition, isOnStage ? DRChat::kShows : DRChat::kSlidesIn).Context = words;
+            AddLine(characterId, picture, kGuestPosition, isOnStage ? DRChat::kShows : DRChat::kSlidesIn).Context =
+                words;
             m_GuestId = characterId;
             m_GuestPicture = picture;
         }
@@ -159,7 +160,7 @@ private:
     bool m_IsGuestLeaving = false;
 };
 
-} // namespace
+}  // namespace
 
 void ReadStories(const ContentBuild& build, TableSet& tables) {
     const Cast cast = ReadCast(build, tables);
@@ -174,4 +175,4 @@ void ReadStories(const ContentBuild& build, TableSet& tables) {
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario

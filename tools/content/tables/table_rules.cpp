@@ -12,7 +12,8 @@ namespace {
 // The big-number texts have suffixes up to here.
 constexpr double kLargestAmount = 1e93;
 
-template <class Row> void CheckAnyTable(RuleCheck& check, const SourcedRows<Row>& rows) {
+template <class Row>
+void CheckAnyTable(RuleCheck& check, const SourcedRows<Row>& rows) {
     std::set<int> ids;
     for (SourcedRow<Row> row : rows) {
         check.Require(ids.insert(row.Id).second, row, "the id is taken");
@@ -24,7 +25,7 @@ template <class Row> void CheckAnyTable(RuleCheck& check, const SourcedRows<Row>
     }
 }
 
-} // namespace
+}  // namespace
 
 bool RuleCheck::Require(bool holds, const Origin& origin, std::string_view rule) {
     if (!holds) {
@@ -43,7 +44,8 @@ std::vector<SourcedRow<DRMap>> RuleCheck::Maps() const {
 
 const DRUpgradeInfoMap* RuleCheck::FindLevel(int mapId, int itemId, int level) const {
     const auto rows = tables.Rows<DRUpgradeInfoMap>(NumberedTable("UpgradeInfoMap", mapId));
-    const auto found = std::ranges::find_if(rows, [&](const auto& row) { return row.ItemID == itemId && row.Level == level; });
+    const auto found =
+        std::ranges::find_if(rows, [&](const auto& row) { return row.ItemID == itemId && row.Level == level; });
     return found == rows.end() ? nullptr : &*found;
 }
 
@@ -62,15 +64,16 @@ int RuleCheck::LevelsToBuyOn(int mapId) const {
     return static_cast<int>(std::ranges::count_if(rows, [](const auto& row) { return row.UpgradePrice > 0; }));
 }
 
-std::vector<std::string> CheckTables(const TableSet& tables, const RemoteConfig& config, const std::string& configFile) {
+std::vector<std::string> CheckTables(const TableSet& tables, const RemoteConfig& config,
+                                     const std::string& configFile) {
     RuleCheck check{tables, config, {configFile, 1}, {}};
     tables.ForEach([&](const std::string&, const auto& rows) { CheckAnyTable(check, rows); });
-    for (const auto rules : {CheckMaps, CheckUpgrades, CheckFans, CheckTasks, CheckTools, CheckChests, CheckCards,
-                             CheckDurations, CheckRoom, CheckStories, CheckComments, CheckForms, CheckGuides,
-                             CheckSounds, CheckRemoteConfig}) {
+    for (const auto rules :
+         {CheckMaps, CheckUpgrades, CheckFans, CheckTasks, CheckTools, CheckChests, CheckCards, CheckDurations,
+          CheckRoom, CheckStories, CheckComments, CheckForms, CheckGuides, CheckSounds, CheckRemoteConfig}) {
         rules(check);
     }
     return std::move(check.faults);
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -21,12 +21,14 @@ struct RuleCheck {
     // Each notes a fault unless the rule holds, and returns whether it does.
     bool Require(bool holds, const Origin& origin, std::string_view rule);
 
-    template <class Row> bool Require(bool holds, const SourcedRow<Row>& row, std::string_view rule) {
+    template <class Row>
+    bool Require(bool holds, const SourcedRow<Row>& row, std::string_view rule) {
         return holds || Require(false, row.origin, fmt::format("{} row {}: {}", Row::kTableName, row.Id, rule));
     }
 
     // For a rule about a whole table, which is reported at its first row.
-    template <class Row> bool RequireOf(bool holds, const std::string& table, std::string_view rule) {
+    template <class Row>
+    bool RequireOf(bool holds, const std::string& table, std::string_view rule) {
         const auto rows = tables.Rows<Row>(table);
         return holds || Require(false, rows.empty() ? Origin{"Tables", 1} : rows.front().origin,
                                 fmt::format("table {}: {}", table, rule));
@@ -56,4 +58,4 @@ void CheckGuides(RuleCheck& check);
 void CheckSounds(RuleCheck& check);
 void CheckRemoteConfig(RuleCheck& check);
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -29,4 +29,4 @@ struct RemoteConfig;
 inline constexpr char kRemoteConfigSource[] = "RemoteData/local_config_Kelvario.json";
 RemoteConfig ReadRemoteConfig(const ContentBuild& build);
 
-} // namespace kelvario
+}  // namespace kelvario

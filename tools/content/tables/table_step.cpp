@@ -15,7 +15,8 @@ namespace {
 // Whatever the table store publishes is newer than this.
 constexpr std::int64_t kPackagedUpdateTime = 1;
 
-template <class Row> std::string Encode(const SourcedRows<Row>& rows) {
+template <class Row>
+std::string Encode(const SourcedRows<Row>& rows) {
     std::string bytes;
     for (Row row : rows) {
         bytes += RowCodec::EncodeRecord(row.Cells());
@@ -37,7 +38,7 @@ void WriteTables(const TableSet& tables, ContentBuild& build) {
     build.Write("RemoteData/local_data_version.json", JsonUtility::Write(versions));
 }
 
-} // namespace
+}  // namespace
 
 RemoteConfig ReadRemoteConfig(const ContentBuild& build) {
     try {
@@ -59,10 +60,11 @@ TableSet ReadTables(const ContentBuild& build) {
 
 void CompileTables(ContentBuild& build) {
     const TableSet tables = ReadTables(build);
-    for (const std::string& fault : CheckTables(tables, ReadRemoteConfig(build), build.SourcePath(kRemoteConfigSource))) {
+    for (const std::string& fault :
+         CheckTables(tables, ReadRemoteConfig(build), build.SourcePath(kRemoteConfigSource))) {
         build.Fail(fault);
     }
     WriteTables(tables, build);
 }
 
-} // namespace kelvario
+}  // namespace kelvario

@@ -55,7 +55,7 @@ const Kind* KindOf(const DRTask* task) {
 }
 
 // The levels for sale on a map whose `column` (the item, or its type) has that value.
-int LevelsToBuy(const RuleCheck& check, int mapId, int DRUpgradeInfoMap::* column, int value) {
+int LevelsToBuy(const RuleCheck& check, int mapId, int DRUpgradeInfoMap::*column, int value) {
     const auto rows = check.tables.Rows<DRUpgradeInfoMap>(NumberedTable("UpgradeInfoMap", mapId));
     return static_cast<int>(
         std::ranges::count_if(rows, [&](const auto& row) { return row.*column == value && row.UpgradePrice > 0; }));
@@ -64,22 +64,23 @@ int LevelsToBuy(const RuleCheck& check, int mapId, int DRUpgradeInfoMap::* colum
 bool IsReachable(const RuleCheck& check, int mapId, const Kind& kind, const std::string& target) {
     const int count = Numbers::Parse<int>(target).value_or(0);
     const auto [first, second] = DelimitedText::ParsePair(target, ';').value_or(std::pair(0, 0));
-    const bool isCount = count > 0 && (!kind.className.starts_with("TaskUpgrade") || count <= check.LevelsToBuyOn(mapId));
+    const bool isCount =
+        count > 0 && (!kind.className.starts_with("TaskUpgrade") || count <= check.LevelsToBuyOn(mapId));
     switch (kind.target) {
-    case TargetForm::Count:
-        return isCount;
-    case TargetForm::Money:
-        return Numbers::Parse<double>(target).value_or(0) > 0;
-    case TargetForm::Range:
-        return isCount || (first > 0 && first <= second);
-    case TargetForm::Tool:
-        return check.tables.Find<DRTools>(count) != nullptr;
-    case TargetForm::ItemAndCount:
-        return isCount || (second > 0 && second <= LevelsToBuy(check, mapId, &DRUpgradeInfoMap::ItemID, first));
-    case TargetForm::ItemAndLevel:
-        return check.FindLevel(mapId, first, second) != nullptr;
-    case TargetForm::TypeAndCount:
-        return isCount || (second > 0 && second <= LevelsToBuy(check, mapId, &DRUpgradeInfoMap::GroupID, first));
+        case TargetForm::Count:
+            return isCount;
+        case TargetForm::Money:
+            return Numbers::Parse<double>(target).value_or(0) > 0;
+        case TargetForm::Range:
+            return isCount || (first > 0 && first <= second);
+        case TargetForm::Tool:
+            return check.tables.Find<DRTools>(count) != nullptr;
+        case TargetForm::ItemAndCount:
+            return isCount || (second > 0 && second <= LevelsToBuy(check, mapId, &DRUpgradeInfoMap::ItemID, first));
+        case TargetForm::ItemAndLevel:
+            return check.FindLevel(mapId, first, second) != nullptr;
+        case TargetForm::TypeAndCount:
+            return isCount || (second > 0 && second <= LevelsToBuy(check, mapId, &DRUpgradeInfoMap::GroupID, first));
     }
     return false;
 }
@@ -94,7 +95,8 @@ void CheckTasksOfMap(RuleCheck& check, const SourcedRow<DRMap>& map, int& lastTu
         }
         const auto [rewardType, rewardCount] = DelimitedText::ParsePair(row.Reward, ';').value_or(std::pair(0, 0));
         check.Require(rewardType >= 0 && rewardType <= kLastRewardType && rewardCount > 0, row, "a task has a reward");
-        check.Require(IsReachable(check, map.Id, *kind, row.TargetCount), row, "the target fits its kind and can be reached");
+        check.Require(IsReachable(check, map.Id, *kind, row.TargetCount), row,
+                      "the target fits its kind and can be reached");
         check.Require(row.Percent >= 0 && row.Percent <= kLargestWeight, row, "weights stay small");
         if (row.Percent == 0) {
             check.Require(row.Id > std::exchange(lastTutorialId, row.Id), row, "tutorial ids rise across all maps");
@@ -103,21 +105,24 @@ void CheckTasksOfMap(RuleCheck& check, const SourcedRow<DRMap>& map, int& lastTu
             alwaysValid.insert(row.TaskId);
         }
     }
-    check.Require(alwaysValid.size() >= kLeastAlwaysValidTasks, map, "a pool has at least 11 tasks that are always valid");
+    check.Require(alwaysValid.size() >= kLeastAlwaysValidTasks, map,
+                  "a pool has at least 11 tasks that are always valid");
     for (const std::string_view guided : {"TaskUseOutOfBattery", "TaskCatchDonation", "TaskCatchGift"}) {
         check.Require(map.Id != 1 || tutorialKinds.contains(guided), map,
                       fmt::format("the tutorial needs a {}, which starts a guide", guided));
     }
 }
 
-} // namespace
+}  // namespace
 
 void CheckTasks(RuleCheck& check) {
     for (const auto& task : check.tables.Rows<DRTask>()) {
         const Kind* kind = KindOf(&task);
         check.Require(task.Id != 0 && kind != nullptr, task, "a task has an id and names a task class");
-        check.Require(task.Exclusion == 0 || check.tables.Find<DRTask>(task.Exclusion), task, "Exclusion is a task id or 0");
-        check.Require(!kind || !kind->isTiedToMap || task.NeedRefresh, task, "upgrade, money and income tasks need NeedRefresh");
+        check.Require(task.Exclusion == 0 || check.tables.Find<DRTask>(task.Exclusion), task,
+                      "Exclusion is a task id or 0");
+        check.Require(!kind || !kind->isTiedToMap || task.NeedRefresh, task,
+                      "upgrade, money and income tasks need NeedRefresh");
     }
     int lastTutorialId = 0;
     for (const auto& map : check.Maps()) {
@@ -126,9 +131,10 @@ void CheckTasks(RuleCheck& check) {
     check.RequireOf<DRTaskBox>(!check.tables.Rows<DRTaskBox>().empty(), "TaskBox", "there is at least one stage");
     for (const auto& [name, rows] : check.tables.All<DRTaskBox>()) {
         for (const auto& row : rows) {
-            check.Require(row.NeedScore > 0 && check.tables.Find<DRBox>(row.BoxId), row, "a stage has a score and a chest");
+            check.Require(row.NeedScore > 0 && check.tables.Find<DRBox>(row.BoxId), row,
+                          "a stage has a score and a chest");
         }
     }
 }
 
-} // namespace kelvario
+}  // namespace kelvario
