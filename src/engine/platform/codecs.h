@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,6 +31,7 @@ std::string Decompress(std::string_view bytes, std::size_t maxBytes = kDefaultMa
 namespace Digest {
 // 32 lower-case hexadecimal digits.
 std::string Md5Hex(std::string_view bytes);
+std::uint32_t Crc32(std::string_view bytes);
 }  // namespace Digest
 
 // Both ciphers pad as PKCS#7 does. They are here because stored files and the user service speak them.

@@ -12,6 +12,7 @@
 #include "framework/pool/object_pool_component.h"
 #include "framework/procedure/procedure_component.h"
 #include "framework/resource/resource_component.h"
+#include "framework/resource/resource_updater.h"
 #include "framework/scene/scene_component.h"
 #include "framework/setting/setting_component.h"
 #include "framework/sound/sound_component.h"
@@ -34,7 +35,7 @@ void AddAll(SceneObject& host) {
 void AddFrameworkComponents(SceneObject& host) {
     AddAll<BaseComponent, ConfigComponent, DataNodeComponent, DataTableComponent, DebuggerComponent, DownloadComponent,
            EventComponent, FileSystemComponent, FsmComponent, NetworkComponent, ObjectPoolComponent, ProcedureComponent,
-           ResourceComponent, SceneComponent, SettingComponent, SoundComponent, UIComponent, WebRequestComponent>(host);
+           ResourceComponent, ResourceUpdater, SceneComponent, SettingComponent, SoundComponent, UIComponent, WebRequestComponent>(host);
 }
 
 }  // namespace kelvario

@@ -14,5 +14,7 @@ void AddTimeRoutes(ServiceRouter& router, ServiceContext& context);
 void AddActivityRoutes(ServiceRouter& router, ServiceContext& context);
 // Newer balance tables.
 void AddTableStoreRoutes(ServiceRouter& router, ServiceContext& context);
+// Newer pictures, sounds and templates, for a game in the updatable resource mode.
+void AddResourceStoreRoutes(ServiceRouter& router, ServiceContext& context);
 
 }  // namespace kelvario
