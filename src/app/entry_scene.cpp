@@ -20,6 +20,7 @@
 #include "game/game_component_center.h"
 #include "game/startup/build_info_data_component.h"
 #include "game/startup/procedures.h"
+#include "game/startup/update_procedures.h"
 #include "game/tasks/reward_task_component.h"
 #include "game/user_log_data_component.h"
 #include "services/ads/ads_show_component.h"
@@ -55,7 +56,8 @@ void PlugGameIntoFramework() {
 
     ProcedureComponent& procedures = Framework::Require<ProcedureComponent>();
     procedures.AddProcedures<ProcedureSplash, ProcedureInitResources, ProcedurePreload, ProcedureMain>();
-    procedures.SetEntranceProcedure<ProcedureSplash>();
+    procedures.AddProcedures<ProcedureCheckVersion, ProcedureUpdateVersion, ProcedureVerifyResources, ProcedureCheckResources, ProcedureUpdateResources>();
+procedures.SetEntranceProcedure<ProcedureSplash>();
 
     SoundExtension::SetSoundTable(FindSound);
     AwaitableExtension::SetFormOpener([](int uiFormId, const std::any& userData) {

@@ -124,6 +124,10 @@ std::string Gzip::Decompress(std::string_view bytes, std::size_t maxBytes) {
     return unpacked;
 }
 
+std::uint32_t Digest::Crc32(std::string_view bytes) {
+    return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
+
 std::string Digest::Md5Hex(std::string_view bytes) {
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned size = 0;

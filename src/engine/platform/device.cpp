@@ -40,6 +40,8 @@ std::string PlatformName() {
     return System().sysname;
 }
 
+std::string ResourcePlatformName() { return "Android"; }
+
 std::string OperatingSystem() {
     return fmt::format("{} {}", PlatformName(), System().release);
 }

@@ -7,6 +7,8 @@ namespace kelvario::Device {
 
 // "Linux".
 std::string PlatformName();
+// "Android": the desktop build plays the phone's resources.
+std::string ResourcePlatformName();
 // The system with its release, such as "Linux 6.1.0".
 std::string OperatingSystem();
 // Such as "Desktop x86_64".

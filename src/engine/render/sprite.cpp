@@ -16,10 +16,10 @@ namespace {
 struct Atlas {
     static std::shared_ptr<const Atlas> Load(const std::string& path) {
         auto atlas = std::make_shared<Atlas>();
-        const std::optional<std::string> list = Assets::Locate(path);
-        if (list) {
+        if (Assets::Locate(path)) {
             for (const std::string& pack : Strings::Split(Strings::Trim(Assets::Read(path)), '\n')) {
-                atlas->Add(fmt::format("{}/{}", Files::FolderOf(*list), pack));
+                const std::string packPath = fmt::format("{}/{}", Files::FolderOf(path), pack);
+atlas->Add(Assets::Locate(packPath).value_or(packPath));
             }
         }
         return atlas;

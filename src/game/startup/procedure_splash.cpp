@@ -3,7 +3,9 @@
 #include "engine/core/product.h"
 #include "engine/engine.h"
 #include "framework/base/base_component.h"
+#include "framework/resource/resource_component.h"
 #include "game/game_component_center.h"
+#include "game/startup/update_procedures.h"
 #include "game/startup/build_info_data_component.h"
 #include "game/startup/procedures.h"
 #include "services/publisher/quillon_sdk.h"
@@ -28,8 +30,10 @@ void ProcedureSplash::OnEnter() {
     GameComponentCenter::BuildInfoData->InitBuildInfo();
     if (GameComponentCenter::Base->EditorResourceMode()) {
         ChangeState<ProcedurePreload>();
-    } else {
+    } else if (GameComponentCenter::Resource->ResourceMode() == ResourceMode::Package) {
         ChangeState<ProcedureInitResources>();
+    } else {
+        ChangeState<ProcedureCheckVersion>();
     }
     QuillonSdk::Instance().ShowIDFAView(Product::kName);
 }
