@@ -56,8 +56,9 @@ void PlugGameIntoFramework() {
 
     ProcedureComponent& procedures = Framework::Require<ProcedureComponent>();
     procedures.AddProcedures<ProcedureSplash, ProcedureInitResources, ProcedurePreload, ProcedureMain>();
-    procedures.AddProcedures<ProcedureCheckVersion, ProcedureUpdateVersion, ProcedureVerifyResources, ProcedureCheckResources, ProcedureUpdateResources>();
-procedures.SetEntranceProcedure<ProcedureSplash>();
+    procedures.AddProcedures<ProcedureCheckVersion, ProcedureUpdateVersion, ProcedureVerifyResources,
+                             ProcedureCheckResources, ProcedureUpdateResources>();
+    procedures.SetEntranceProcedure<ProcedureSplash>();
 
     SoundExtension::SetSoundTable(FindSound);
     AwaitableExtension::SetFormOpener([](int uiFormId, const std::any& userData) {

@@ -40,7 +40,9 @@ std::string PlatformName() {
     return System().sysname;
 }
 
-std::string ResourcePlatformName() { return "Android"; }
+std::string ResourcePlatformName() {
+    return "Android";
+}
 
 std::string OperatingSystem() {
     return fmt::format("{} {}", PlatformName(), System().release);

@@ -19,7 +19,7 @@ struct Atlas {
         if (Assets::Locate(path)) {
             for (const std::string& pack : Strings::Split(Strings::Trim(Assets::Read(path)), '\n')) {
                 const std::string packPath = fmt::format("{}/{}", Files::FolderOf(path), pack);
-atlas->Add(Assets::Locate(packPath).value_or(packPath));
+                atlas->Add(Assets::Locate(packPath).value_or(packPath));
             }
         }
         return atlas;

@@ -35,7 +35,8 @@ void AddAll(SceneObject& host) {
 void AddFrameworkComponents(SceneObject& host) {
     AddAll<BaseComponent, ConfigComponent, DataNodeComponent, DataTableComponent, DebuggerComponent, DownloadComponent,
            EventComponent, FileSystemComponent, FsmComponent, NetworkComponent, ObjectPoolComponent, ProcedureComponent,
-           ResourceComponent, ResourceUpdater, SceneComponent, SettingComponent, SoundComponent, UIComponent, WebRequestComponent>(host);
+           ResourceComponent, ResourceUpdater, SceneComponent, SettingComponent, SoundComponent, UIComponent,
+           WebRequestComponent>(host);
 }
 
 }  // namespace kelvario

@@ -10,7 +10,9 @@ ShowItemInfo ShowItemInfo::From(const std::any& userData) {
     return info ? **info : ShowItemInfo{nullptr, nullptr, userData};
 }
 
-ItemLogic* Item::Logic() const { return m_ItemLogic.Get(); }
+ItemLogic* Item::Logic() const {
+    return m_ItemLogic.Get();
+}
 
 void Item::OnInit(int itemId, const std::string& itemAssetName, kelvario::ItemGroup& itemGroup, bool isNewInstance,
                   const std::any& userData) {
@@ -83,9 +85,13 @@ void Item::CallLogic(const char* hookName, const std::function<void(ItemLogic&)>
     }
 }
 
-const std::string& ItemLogic::Name() const { return Object().Name(); }
+const std::string& ItemLogic::Name() const {
+    return Object().Name();
+}
 
-void ItemLogic::SetName(std::string name) { Object().SetName(std::move(name)); }
+void ItemLogic::SetName(std::string name) {
+    Object().SetName(std::move(name));
+}
 
 void ItemLogic::SetVisible(bool visible) {
     if (m_Available && m_Visible != visible) {
@@ -110,6 +116,8 @@ void ItemLogic::OnHide(bool /*isShutdown*/, const std::any& /*userData*/) {
     Object().SetParent(m_OriginalTransform.Get());
 }
 
-void ItemLogic::InternalSetVisible(bool visible) { Object().SetActive(visible); }
+void ItemLogic::InternalSetVisible(bool visible) {
+    Object().SetActive(visible);
+}
 
 }  // namespace kelvario

@@ -36,7 +36,15 @@ public:
 class ItemManager : public FrameworkModule, public ItemList {
 public:
     enum class ItemStatus : std::uint8_t {
-        Unknown, WillInit, Inited, WillShow, Showed, WillHide, Hidden, WillRecycle, Recycled,
+        Unknown,
+        WillInit,
+        Inited,
+        WillShow,
+        Showed,
+        WillHide,
+        Hidden,
+        WillRecycle,
+        Recycled,
     };
 
     Signal<const ShowItemSuccessEventArgs&> ShowItemSuccess;

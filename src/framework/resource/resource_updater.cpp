@@ -26,9 +26,13 @@ constexpr const char* kPublishedList = "Resources/Published.json";
 constexpr double kSecondsBetweenRetries = 0.5;
 
 // Named for the game's version: files that were installed for another one must not lie over this package.
-std::string InstalledList() { return fmt::format("Resources/Installed-{}.json", Product::kVersion); }
+std::string InstalledList() {
+    return fmt::format("Resources/Installed-{}.json", Product::kVersion);
+}
 
-std::string InFolder(const char* folder, const std::string& name) { return Store::PathOf(fmt::format("{}/{}", folder, name)); }
+std::string InFolder(const char* folder, const std::string& name) {
+    return Store::PathOf(fmt::format("{}/{}", folder, name));
+}
 
 std::optional<VersionList> ReadList(const std::string& name) {
     return VersionList::Parse(Files::Read(Store::PathOf(name)).value_or(""));
@@ -52,7 +56,9 @@ void MountInstalled() {
     Assets::ClearCache();
 }
 
-EventComponent& Events() { return Framework::Require<EventComponent>(); }
+EventComponent& Events() {
+    return Framework::Require<EventComponent>();
+}
 
 }  // namespace
 
@@ -180,9 +186,9 @@ Routine ResourceUpdater::FetchWithRetries(ResourceInfo resource) {
             Store::WriteFile(fmt::format("{}/{}", kIncomingFolder, resource.Name), bytes.Get());
             co_return;
         } catch (const FrameworkError& error) {
-            Events().Fire(this, ResourceUpdateFailureEventArgs::Create(resource.Name,
-                                                                       AddressOf(m_UpdatePrefixUri, resource.Name),
-                                                                       retryCount, kUpdateRetryCount, error.what()));
+            Events().Fire(
+                this, ResourceUpdateFailureEventArgs::Create(resource.Name, AddressOf(m_UpdatePrefixUri, resource.Name),
+                                                             retryCount, kUpdateRetryCount, error.what()));
             if (retryCount == kUpdateRetryCount) {
                 throw;
             }

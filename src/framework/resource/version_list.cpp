@@ -21,7 +21,9 @@ FileCheck FileCheck::Of(std::string_view bytes, std::string_view compressed) {
             static_cast<int>(Digest::Crc32(compressed))};
 }
 
-bool FileCheck::Matches(std::string_view bytes) const { return HasLengthAndHash(bytes, Length, HashCode); }
+bool FileCheck::Matches(std::string_view bytes) const {
+    return HasLengthAndHash(bytes, Length, HashCode);
+}
 
 std::string FileCheck::Unpack(std::string_view compressed) const {
     if (!HasLengthAndHash(compressed, CompressedLength, CompressedHashCode)) {
@@ -47,8 +49,8 @@ std::optional<VersionList> VersionList::Parse(std::string_view text) {
             return std::nullopt;
         }
         list.Resources.push_back({name,
-                                  {GetInt(entry, "Length"), GetInt(entry, "HashCode"), GetInt(entry, "CompressedLength"),
-                                   GetInt(entry, "CompressedHashCode")}});
+                                  {GetInt(entry, "Length"), GetInt(entry, "HashCode"),
+                                   GetInt(entry, "CompressedLength"), GetInt(entry, "CompressedHashCode")}});
     }
     return list;
 }

@@ -5,9 +5,9 @@
 #include "framework/base/base_component.h"
 #include "framework/resource/resource_component.h"
 #include "game/game_component_center.h"
-#include "game/startup/update_procedures.h"
 #include "game/startup/build_info_data_component.h"
 #include "game/startup/procedures.h"
+#include "game/startup/update_procedures.h"
 #include "services/publisher/quillon_sdk.h"
 
 namespace kelvario {

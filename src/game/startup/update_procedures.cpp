@@ -1,6 +1,7 @@
 #include "game/startup/update_procedures.h"
 
-#include "engine/core/log.h"
+#include "engine/core/assets.h"
+#include "engine/core/guarded.h"
 #include "engine/core/strings.h"
 #include "engine/platform/device.h"
 #include "engine/platform/json.h"
@@ -27,7 +28,9 @@ constexpr const char* kChecking = "Looking for updates...";
 constexpr const char* kCheckFailed = "Could not look for updates.\nPlease check your connection.";
 constexpr const char* kUpdateFailed = "The update could not be downloaded.\nNothing has been changed.";
 
-ResourceUpdater& Updater() { return Framework::Require<ResourceUpdater>(); }
+ResourceUpdater& Updater() {
+    return Framework::Require<ResourceUpdater>();
+}
 
 std::string PlatformName() {
     const std::string name = Device::ResourcePlatformName();
@@ -46,12 +49,15 @@ std::string FullAddress(std::string_view address) {
 std::string SizeText(std::int64_t bytes) {
     constexpr double kKilobyte = 1024;
     const double kilobytes = static_cast<double>(bytes) / kKilobyte;
-    return kilobytes < kKilobyte ? fmt::format("{:.1f} KB", kilobytes) : fmt::format("{:.1f} MB", kilobytes / kKilobyte);
+    return kilobytes < kKilobyte ? fmt::format("{:.1f} KB", kilobytes)
+                                 : fmt::format("{:.1f} MB", kilobytes / kKilobyte);
 }
 
 }  // namespace
 
-void UpdateProcedure::Fail(const std::string& message) { m_UpdateResourceForm->ShowFailure(message); }
+void UpdateProcedure::Fail(const std::string& message) {
+    m_UpdateResourceForm->ShowFailure(message);
+}
 
 void UpdateProcedure::ShowProgress(float progress, const std::string& description) {
     m_UpdateResourceForm->SetProgress(progress, description);
@@ -60,7 +66,8 @@ void UpdateProcedure::ShowProgress(float progress, const std::string& descriptio
 void UpdateProcedure::OnEnter() {
     m_IsComplete = false;
     try {
-        const auto form = Assets::Load<ObjectTemplate>(GameComponentCenter::BuildInfoData->UpdateResourceFormTemplate());
+        const auto form =
+            Assets::Load<ObjectTemplate>(GameComponentCenter::BuildInfoData->UpdateResourceFormTemplate());
         m_UpdateResourceForm = Instantiate(*form).GetComponent<UpdateResourceForm>();
         m_UpdateResourceForm->onRetry.Connect(this, &UpdateProcedure::Attempt);
         m_UpdateResourceForm->onSkip.Connect(this, &UpdateProcedure::Skip);
@@ -127,7 +134,7 @@ void ProcedureCheckVersion::OnWebRequestSuccess(const WebRequestSuccessEventArgs
     if (event.SerialId != m_Request) {
         return;
     }
-    m_VersionInfo = JsonUtility::ParseObject(event.WebResponseBytes).value_or(Json::object()).get<VersionInfo>();
+    m_VersionInfo = JsonModel::Parse<VersionInfo>(event.WebResponseBytes).value_or(VersionInfo());
     if (m_VersionInfo.UpdatePrefixUri.empty()) {
         Log::Error("Parse VersionInfo failure.");
         Fail(kCheckFailed);
@@ -161,14 +168,18 @@ void ProcedureUpdateVersion::Begin() {
     Updater().UpdateVersionList(m_VersionList).Then(this, onSuccess, onFailure);
 }
 
-void ProcedureUpdateVersion::MoveOn() { ChangeState<ProcedureVerifyResources>(); }
+void ProcedureUpdateVersion::MoveOn() {
+    ChangeState<ProcedureVerifyResources>();
+}
 
 void ProcedureVerifyResources::Begin() {
     Updater().VerifyResources();
     Complete();
 }
 
-void ProcedureVerifyResources::MoveOn() { ChangeState<ProcedureCheckResources>(); }
+void ProcedureVerifyResources::MoveOn() {
+    ChangeState<ProcedureCheckResources>();
+}
 
 void ProcedureCheckResources::Begin() {
     m_Result = Updater().CheckResources();
@@ -205,7 +216,9 @@ void ProcedureUpdateResources::Begin() {
     Updater().UpdateResources().Then(this, [this](bool result) { OnUpdateResourcesComplete(result); });
 }
 
-void ProcedureUpdateResources::MoveOn() { ChangeState<ProcedureInitResources>(); }
+void ProcedureUpdateResources::MoveOn() {
+    ChangeState<ProcedureInitResources>();
+}
 
 void ProcedureUpdateResources::OnResourceUpdateChanged(const ResourceUpdateChangedEventArgs& event) {
     SetLength(event.Name, event.CurrentLength);

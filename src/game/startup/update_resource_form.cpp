@@ -14,7 +14,9 @@ void UpdateResourceForm::SetProgress(float progress, const std::string& descript
     Show(description, false);
 }
 
-void UpdateResourceForm::ShowFailure(const std::string& message) { Show(message, true); }
+void UpdateResourceForm::ShowFailure(const std::string& message) {
+    Show(message, true);
+}
 
 void UpdateResourceForm::Bind(Fields& fields) {
     KV_FIELD(fields, m_DescriptionText);

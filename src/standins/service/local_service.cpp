@@ -34,7 +34,7 @@ public:
         AddTimeRoutes(m_Router, m_Context);
         AddActivityRoutes(m_Router, m_Context);
         AddTableStoreRoutes(m_Router, m_Context);
-AddResourceStoreRoutes(m_Router, m_Context);
+        AddResourceStoreRoutes(m_Router, m_Context);
         Configure();
         Bind(m_Context.Options().port);
         m_Listener = std::thread([this] {

@@ -98,7 +98,8 @@ void SingleTween::PasteStartStatus(SceneObject& object) {
 void SingleTween::CopyEndStatus(SceneObject& object) {
     if (PrepareTool(object, true, "No need Copy End Status From Component.")) {
         const Pose pose = Measure(EndPose());
-        std::tie(EndPos, EndRotation, EndScale, EndAlpha) = std::tie(pose.position, pose.rotation, pose.scale, pose.alpha);
+        std::tie(EndPos, EndRotation, EndScale, EndAlpha) =
+            std::tie(pose.position, pose.rotation, pose.scale, pose.alpha);
     }
 }
 

@@ -10,7 +10,9 @@
 namespace kelvario {
 namespace {
 
-SettingComponent& Settings() { return Framework::Require<SettingComponent>(); }
+SettingComponent& Settings() {
+    return Framework::Require<SettingComponent>();
+}
 
 // The older stores write a boolean as "True" and "False", or as a number.
 std::optional<Json> AsKindOf(const Json& sample, const std::string& text) {
@@ -28,19 +30,31 @@ std::optional<Json> AsKindOf(const Json& sample, const std::string& text) {
     return fits ? value : std::nullopt;
 }
 
-std::string AsText(const std::string& text) { return text; }
+std::string AsText(const std::string& text) {
+    return text;
+}
 
-std::string AsText(std::int64_t value) { return std::to_string(value); }
+std::string AsText(std::int64_t value) {
+    return std::to_string(value);
+}
 
-std::string AsText(double value) { return Numbers::Print(value); }
+std::string AsText(double value) {
+    return Numbers::Print(value);
+}
 
 }  // namespace
 
-bool PreferenceValueHelper::HasKey(const std::string& key) const { return Preferences::HasKey(key); }
+bool PreferenceValueHelper::HasKey(const std::string& key) const {
+    return Preferences::HasKey(key);
+}
 
-void PreferenceValueHelper::DeleteKey(const std::string& key) { Preferences::DeleteKey(key); }
+void PreferenceValueHelper::DeleteKey(const std::string& key) {
+    Preferences::DeleteKey(key);
+}
 
-void PreferenceValueHelper::Save() { Preferences::Save(); }
+void PreferenceValueHelper::Save() {
+    Preferences::Save();
+}
 
 std::optional<Json> PreferenceValueHelper::GetObject(const std::string& key, const Json& sample) const {
     const auto stored = Preferences::All().find(key);
@@ -50,11 +64,17 @@ std::optional<Json> PreferenceValueHelper::GetObject(const std::string& key, con
     return AsKindOf(sample, std::visit([](const auto& value) { return AsText(value); }, stored->second));
 }
 
-bool SettingValueHelper::HasKey(const std::string& key) const { return Settings().HasSetting(key); }
+bool SettingValueHelper::HasKey(const std::string& key) const {
+    return Settings().HasSetting(key);
+}
 
-void SettingValueHelper::DeleteKey(const std::string& key) { Settings().RemoveSetting(key); }
+void SettingValueHelper::DeleteKey(const std::string& key) {
+    Settings().RemoveSetting(key);
+}
 
-void SettingValueHelper::Save() { Settings().Save(); }
+void SettingValueHelper::Save() {
+    Settings().Save();
+}
 
 std::optional<Json> SettingValueHelper::GetObject(const std::string& key, const Json& sample) const {
     // A preference that the settings store did not write may be a number, which the store would read as no text.

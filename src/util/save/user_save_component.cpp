@@ -15,7 +15,9 @@ namespace kelvario {
 using UserSaveKey::DefaultSaveFileName;
 using UserSaveKey::SaveFileNames;
 
-std::string UserSaveKey::DesKey() { return LaunchSettings::Get("DesKey"); }
+std::string UserSaveKey::DesKey() {
+    return LaunchSettings::Get("DesKey");
+}
 
 bool UserSaveComponent::HasKey(const std::string& key, const std::string& saveFileName) const {
     return JsonUtility::Member(_saveCache, saveFileName).contains(key);
@@ -121,9 +123,13 @@ std::string UserSaveComponent::DecryptDES(std::string_view text, std::string_vie
     return Unzip(Cipher::DecryptDes(Base64::Decode(text), key, key));
 }
 
-std::string UserSaveComponent::Zip(std::string_view text) { return Gzip::Compress(text); }
+std::string UserSaveComponent::Zip(std::string_view text) {
+    return Gzip::Compress(text);
+}
 
-std::string UserSaveComponent::Unzip(std::string_view bytes) { return Gzip::Decompress(bytes); }
+std::string UserSaveComponent::Unzip(std::string_view bytes) {
+    return Gzip::Decompress(bytes);
+}
 
 // The old value is deleted last, once the file that replaces it is on the disk, so a failure on the way loses nothing.
 void UserSaveComponent::TakeOver(const std::string& key, const Json& sample, const std::string& saveFileName) {
@@ -142,37 +148,53 @@ void UserSaveComponent::TakeOver(const std::string& key, const Json& sample, con
     _defaultValueHelper->Save();
 }
 
-bool UserSaveComponent::HasLocalKey(std::string_view key) { return Preferences::HasKey(key); }
+bool UserSaveComponent::HasLocalKey(std::string_view key) {
+    return Preferences::HasKey(key);
+}
 
-void UserSaveComponent::SetLocalInt(std::string_view key, int value) { Preferences::SetInt(key, value); }
+void UserSaveComponent::SetLocalInt(std::string_view key, int value) {
+    Preferences::SetInt(key, value);
+}
 
-int UserSaveComponent::GetLocalInt(std::string_view key, int defaultValue) { return Preferences::GetInt(key, defaultValue); }
+int UserSaveComponent::GetLocalInt(std::string_view key, int defaultValue) {
+    return Preferences::GetInt(key, defaultValue);
+}
 
-void UserSaveComponent::SetLocalFloat(std::string_view key, float value) { Preferences::SetFloat(key, value); }
+void UserSaveComponent::SetLocalFloat(std::string_view key, float value) {
+    Preferences::SetFloat(key, value);
+}
 
 float UserSaveComponent::GetLocalFloat(std::string_view key, float defaultValue) {
     return Preferences::GetFloat(key, defaultValue);
 }
 
-void UserSaveComponent::SetLocalString(std::string_view key, std::string_view value) { Preferences::SetString(key, value); }
+void UserSaveComponent::SetLocalString(std::string_view key, std::string_view value) {
+    Preferences::SetString(key, value);
+}
 
 std::string UserSaveComponent::GetLocalString(std::string_view key, std::string_view defaultValue) {
     return Preferences::GetString(key, defaultValue);
 }
 
-void UserSaveComponent::SetLocalBool(std::string_view key, bool value) { SetLocalString(key, value ? "True" : "False"); }
+void UserSaveComponent::SetLocalBool(std::string_view key, bool value) {
+    SetLocalString(key, value ? "True" : "False");
+}
 
 bool UserSaveComponent::GetLocalBool(std::string_view key, bool defaultValue) {
     return Strings::ToLower(Strings::Trim(GetLocalString(key, defaultValue ? "True" : "False"))) == "true";
 }
 
-void UserSaveComponent::SetLocalLong(std::string_view key, std::int64_t value) { SetLocalString(key, std::to_string(value)); }
+void UserSaveComponent::SetLocalLong(std::string_view key, std::int64_t value) {
+    SetLocalString(key, std::to_string(value));
+}
 
 std::int64_t UserSaveComponent::GetLocalLong(std::string_view key, std::int64_t defaultValue) {
     return HasLocalKey(key) ? Numbers::Parse<std::int64_t>(GetLocalString(key, "")).value_or(0) : defaultValue;
 }
 
-void UserSaveComponent::SetLocalDouble(std::string_view key, double value) { SetLocalString(key, Numbers::General(value)); }
+void UserSaveComponent::SetLocalDouble(std::string_view key, double value) {
+    SetLocalString(key, Numbers::General(value));
+}
 
 double UserSaveComponent::GetLocalDouble(std::string_view key, double defaultValue) {
     return HasLocalKey(key) ? Numbers::Parse<double>(GetLocalString(key, "")).value_or(0) : defaultValue;
