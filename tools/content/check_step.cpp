@@ -49,9 +49,22 @@ void CheckSpriteNames(ContentBuild& build) {
     }
 }
 
+void CheckSoundFiles(ContentBuild& build) {
+    constexpr const char* kTable = "Tables/Sound.xml";
+    if (!build.HasSource(kTable)) {
+        return;
+    }
+    for (const Markup& row : Markup::Parse(build.Read(kTable), kTable).children) {
+        if (row.name == "Row" && !build.HasSource(fmt::format("Res/Sounds/{}.score", row.Get("Name")))) {
+            build.Fail(fmt::format("{}: the sound {} has no score", row.Where(), row.Get("Name")));
+        }
+    }
+}
+
 }  // namespace
 
 void CheckContent(ContentBuild& build) {
+    CheckSoundFiles(build);
     CheckSpriteNames(build);
     const Engine engine;
     Assets::Mount(build.OutputRoot());
