@@ -1,0 +1,7 @@
+#include "ui/widgets/animation_event_handle.h"
+
+namespace kelvario {
+
+KV_REGISTER_COMPONENT(AnimationEventHandle);
+
+}  // namespace kelvario
