@@ -37,16 +37,19 @@ bool Spawn(std::vector<std::string> arguments) {
 }
 
 bool Open(const std::string& target) {
-    const Launcher& launcher = RunState<OpenerState>().launcher;
-    const std::vector<std::string> arguments{kDesktopOpener, target};
-    const bool isStarted = launcher ? launcher(arguments) : Spawn(arguments);
-    if (!isStarted) {
-        Log::Warning("\"{}\" could not be opened: {} did not start.", target, kDesktopOpener);
-    }
-    return isStarted;
+    return Launch({kDesktopOpener, target});
 }
 
 }  // namespace
+
+bool Launch(const std::vector<std::string>& arguments) {
+    const Launcher& launcher = RunState<OpenerState>().launcher;
+    const bool isStarted = launcher ? launcher(arguments) : Spawn(arguments);
+    if (!isStarted) {
+        Log::Warning("\"{}\" could not be opened: {} did not start.", arguments.back(), arguments.front());
+    }
+    return isStarted;
+}
 
 bool OpenUrl(const std::string& url) {
     if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {

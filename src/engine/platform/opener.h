@@ -13,6 +13,8 @@ using Launcher = std::function<bool(const std::vector<std::string>& arguments)>;
 // Web and mail links only. False, after a warning in the log, when nothing could be opened.
 bool OpenUrl(const std::string& url);
 bool OpenFolder(const std::string& path);
+// For a desktop whose file manager takes other arguments.
+bool Launch(const std::vector<std::string>& arguments);
 
 // For tests and the play driver, which must start nothing. Lasts until shut-down.
 void SetLauncher(Launcher launcher);

@@ -38,8 +38,7 @@ void TextFlowLight::OnEnable() {
         return;
     }
     // A copy, so that other labels of the same material stay unlit.
-    label->OwnMaterial();
-    m_Material = label->GetMaterial();
+    m_Material = label->OwnMaterial();
     m_Material->SetFloat("_Scale", scale);
     m_Material->SetFloat("_Rotate", rotationAngle);
     m_Material->SetFloat("_ShowGraphic", showGraphic ? 1.0f : 0.0f);
