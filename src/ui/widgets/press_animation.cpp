@@ -1,6 +1,6 @@
 #include "ui/widgets/press_animation.h"
 
-#include "data/enum_sound.h"
+#include "util/sound/enum_sound.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/control.h"
