@@ -216,6 +216,7 @@ struct IAPInitCompleteEventArgs : GameEvent<IAPInitCompleteEventArgs> {
     bool IsSuccess{};
 };
 
+struct AlpacaPurchaseSuccessEventArgs : GameEvent<AlpacaPurchaseSuccessEventArgs> {};
 struct IAPBuySuccessEventArgs : GameEvent<IAPBuySuccessEventArgs> {
     std::string Sku{};
 };

@@ -6,6 +6,8 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 
+#include "game/effects/anim_info.h"
+
 namespace kelvario {
 
 class SceneObject;
@@ -44,6 +46,17 @@ struct ScreenLinks {
     Handle<SceneObject> BatteryTra;
     Handle<SceneObject> UpgradeTra;
     Handle<SceneObject> ChestTra;
+    // MainView: the settings and collection buttons, and the refresh of its alpaca offer.
+    Handle<SceneObject> SettingTra;
+    Handle<SceneObject> CollectionTra;
+    ScreenHook<void()> CheckAlpaca;
+    // StoryHandler: a story is playing.
+    bool IsStoryOngoing = false;
+    // EventTopBar: where stars land in the event world, and the snapshot that travels with one.
+    Handle<SceneObject> tsfStar;
+    ScreenHook<EventAnimModel()> GetEventAnimModel;
+    // The debug panel: any task can be claimed.
+    bool taskFastComplete = false;
 
     // UpgradeTip: some item's next level is affordable. The badges set it, and every change of money clears it.
     bool CanUpgrade = false;
