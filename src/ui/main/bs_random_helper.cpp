@@ -1,7 +1,7 @@
 #include "ui/main/bs_random_helper.h"
 
-#include <array>
 #include <fmt/core.h>
+#include <array>
 
 #include "data/constant.h"
 #include "data/modules/data_bullet_screen.h"
@@ -57,7 +57,8 @@ std::deque<BulletScreen> BSRandomHelper::GetNextRoundBulletScreens() {
     RowPtr<DRBulletScreen> previous;
     for (const auto& [type, delay] : BULLET_SCREEN_ROUND_DATA) {
         const bool repeatsType = previous && previous->BulletType == type && type != kNoticeType;
-        previous = DataOf<DataBulletScreen>().GetBulletScreenDataByTypeAndExclude(type, repeatsType ? previous : nullptr);
+        previous =
+            DataOf<DataBulletScreen>().GetBulletScreenDataByTypeAndExclude(type, repeatsType ? previous : nullptr);
         if (previous) {
             round.push_back({ComposeLine(DrawName(), type, previous->Content), delay});
             AgeExclusions();

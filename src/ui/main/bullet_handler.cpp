@@ -35,7 +35,8 @@ Routine BulletHandler::Stream() {
     BSRandomHelper rounds;
     while (true) {
         // During a change of map there are no comments to draw from.
-        const std::deque<BulletScreen> round = Player().IsLoadAllData() ? rounds.GetNextRoundBulletScreens() : std::deque<BulletScreen>();
+        const std::deque<BulletScreen> round =
+            Player().IsLoadAllData() ? rounds.GetNextRoundBulletScreens() : std::deque<BulletScreen>();
         if (round.empty()) {
             co_await Seconds(kRetrySeconds);
         }

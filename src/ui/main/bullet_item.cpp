@@ -56,10 +56,12 @@ void BulletItem::MoveItemAndReduceItemTransparency(SceneObject& root, float heig
         Tweens::Fade(_canvasGroup, -kAlphaStep, kPushSeconds).SetRelative().SetEase(Ease::Linear);
         return;
     }
-    Tweens::Fade(_canvasGroup, 0, kPushSeconds).SetEase(Ease::Linear).OnComplete([this, pool = Handle<SceneObject>(root)] {
-        Object().SetParent(pool.Get());
-        _uiRect->SetAnchoredPosition({});
-    });
+    Tweens::Fade(_canvasGroup, 0, kPushSeconds)
+        .SetEase(Ease::Linear)
+        .OnComplete([this, pool = Handle<SceneObject>(root)] {
+            Object().SetParent(pool.Get());
+            _uiRect->SetAnchoredPosition({});
+        });
 }
 
 }  // namespace kelvario

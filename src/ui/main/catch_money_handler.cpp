@@ -62,12 +62,14 @@ SceneObject* CatchMoneyHandler::GuideSpawn() {
 }
 
 void CatchMoneyHandler::SetTimer() {
-    const float interval = CollectionUtil::BuffValue(DonationRewards::Model().interval, TypeOfCollection::DonationTimeShorten);
+    const float interval =
+        CollectionUtil::BuffValue(DonationRewards::Model().interval, TypeOfCollection::DonationTimeShorten);
     const float delay = std::max(interval, kShortestPauseSeconds);
     if (_spawnTimer) {
         _spawnTimer->Restart(delay);
     } else {
-        _spawnTimer = Timer::DelayAction(delay, [this] { Spawn(); }, {}, true, this);
+        _spawnTimer = Timer::DelayAction(
+            delay, [this] { Spawn(); }, {}, true, this);
     }
 }
 

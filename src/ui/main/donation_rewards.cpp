@@ -8,8 +8,7 @@
 namespace kelvario::DonationRewards {
 
 DonationRemoteModel Model() {
-    const auto config = RemoteConfigCache::Instance().Config();
-    return config->game_config ? config->game_config->donation_model.value_or(DonationRemoteModel{}) : DonationRemoteModel{};
+    return RemoteConfigCache::Instance().Config()->game_config.donation_model.value_or(DonationRemoteModel{});
 }
 
 double Normal() {

@@ -39,7 +39,8 @@ void EmojiHandler::Update() {
 }
 
 void EmojiHandler::DrawInterval() {
-    m_Interval = static_cast<float>(Random::Range(Numbers::ToInt(intervalRange.x), Numbers::ToInt(intervalRange.y) + 1));
+    m_Interval =
+        static_cast<float>(Random::Range(Numbers::ToInt(intervalRange.x), Numbers::ToInt(intervalRange.y) + 1));
 }
 
 void EmojiHandler::Pop() const {

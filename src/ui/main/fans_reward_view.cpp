@@ -35,7 +35,8 @@ void FansRewardView::OnInit(const std::any& userData) {
 
 void FansRewardView::OnOpen(const std::any& userData) {
     GameFormEx::OnOpen(userData);
-    _rewardTime = Numbers::ToInt(CollectionUtil::BuffValue(std::any_cast<int>(userData), TypeOfCollection::FansRewardUp));
+    _rewardTime =
+        Numbers::ToInt(CollectionUtil::BuffValue(std::any_cast<int>(userData), TypeOfCollection::FansRewardUp));
     rewardTxt->SetText(DoubleExtension::MinifyFormat(Player().GetInstantCount(_rewardTime)));
     btnTra->SetLocalScale(1);
     m_Pulse = Tweens::Scale(btnTra, kPulseScale, kPulseSeconds).SetLoops(Tween::kForever, LoopMode::Yoyo);

@@ -122,7 +122,9 @@ void MainFansHandler::CountIntoNextRange() {
         fansTxt->SetText(DoubleExtension::MinifyFormat(fans));
         ShowBar(fans);
     };
-    m_CountTween = Tweens::Value(this, _progress.x, target, seconds, show).SetEase(Ease::InOutSine).OnComplete([this] { SetUi(true); });
+    m_CountTween = Tweens::Value(this, _progress.x, target, seconds, show).SetEase(Ease::InOutSine).OnComplete([this] {
+        SetUi(true);
+    });
 }
 
 }  // namespace kelvario

@@ -57,8 +57,7 @@ bool IsDeveloper() {
     const std::optional<UserInfo>& user = UserInfoCache::Instance().User();
     const std::vector<std::string> fields = Strings::Split(user ? user->user_id : "", '_');
     const auto config = RemoteConfigCache::Instance().Config();
-    return fields.size() > 1 && config->switchers_config &&
-           std::ranges::count(config->switchers_config->vips, fields[1]) > 0;
+    return fields.size() > 1 && std::ranges::count(config->switchers_config.vips, fields[1]) > 0;
 }
 
 }  // namespace
@@ -163,13 +162,18 @@ void MainView::SubscribeEvents() {
     Subscribe<MapChangedEventArgs>(this, &MainView::RefreshOnMapChanged);
     Subscribe<RefreshMapProgressEvent>(this, &MainView::RefreshMap);
 
-    Subscribe<TaskUpgradeOneItemEventArgs>(this, [this](const TaskUpgradeOneItemEventArgs& event) { GoToUpgrade(event.UpgradeTypeId, event.UpgradeItemId); });
-    Subscribe<TaskUpgradeOneTypeEventArgs>(this, [this](const TaskUpgradeOneTypeEventArgs& event) { GoToUpgrade(event.UpgradeTypeId, 0); });
+    Subscribe<TaskUpgradeOneItemEventArgs>(this, [this](const TaskUpgradeOneItemEventArgs& event) {
+        GoToUpgrade(event.UpgradeTypeId, event.UpgradeItemId);
+    });
+    Subscribe<TaskUpgradeOneTypeEventArgs>(
+        this, [this](const TaskUpgradeOneTypeEventArgs& event) { GoToUpgrade(event.UpgradeTypeId, 0); });
     Subscribe<TaskUpgradeAnyOneItemEventArgs>(this, &MainView::GoToCheapestUpgrade);
 
     Subscribe<OpenUIFormSuccessEventArgs>(this, &MainView::OnFormOpened);
-    Subscribe<OpenUIFormFailureEventArgs>(this, [this](const OpenUIFormFailureEventArgs& event) { OnFormEnded(event.SerialId); });
-    Subscribe<CloseUIFormCompleteEventArgs>(this, [this](const CloseUIFormCompleteEventArgs& event) { OnFormEnded(event.SerialId); });
+    Subscribe<OpenUIFormFailureEventArgs>(
+        this, [this](const OpenUIFormFailureEventArgs& event) { OnFormEnded(event.SerialId); });
+    Subscribe<CloseUIFormCompleteEventArgs>(
+        this, [this](const CloseUIFormCompleteEventArgs& event) { OnFormEnded(event.SerialId); });
 }
 
 void MainView::WireButtons() {

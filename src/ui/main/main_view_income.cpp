@@ -99,14 +99,16 @@ void MainView::PulseIncome() {
 }
 
 void MainView::PlayBatteryAnimOnTap(bool isTap) {
-    m_BatteryTapSeq = Tweens::Scale(tsfBatteryContent, isTap ? kPressedBatteryScale : 1, kBatteryPressSeconds).SetEase(Ease::InOutSine);
+    m_BatteryTapSeq = Tweens::Scale(tsfBatteryContent, isTap ? kPressedBatteryScale : 1, kBatteryPressSeconds)
+                          .SetEase(Ease::InOutSine);
 }
 
 void MainView::ShowBattery() {
     const float charge = Clamp01(Player().CurrentBatteryProgress());
     imgBatteryProgress->Object().SetWidth(kEmptyBatteryWidth + charge * kBatteryChargeWidth);
     // It turns red as it runs down past the mark, but green however it got above it: an energy drink fills it at once.
-    const bool turns = m_IsBatteryRed ? charge > kLowBattery : charge < kLowBattery && charge >= kLowBattery - kLowBatteryBand;
+    const bool turns =
+        m_IsBatteryRed ? charge > kLowBattery : charge < kLowBattery && charge >= kLowBattery - kLowBatteryBand;
     if (turns) {
         SetBatteryRed(!m_IsBatteryRed);
     }
@@ -114,7 +116,8 @@ void MainView::ShowBattery() {
 
 void MainView::SetBatteryRed(bool isRed) {
     m_IsBatteryRed = isRed;
-    SpriteLoader::SetSprite(imgBatteryProgress, Constant::Atlas::MainView, isRed ? "MainView_BatteryProgress_Red" : "MainView_BatteryProgress_Green");
+    SpriteLoader::SetSprite(imgBatteryProgress, Constant::Atlas::MainView,
+                            isRed ? "MainView_BatteryProgress_Red" : "MainView_BatteryProgress_Green");
 }
 
 void MainView::ShowEnergyDrink(bool isRunning) {

@@ -48,7 +48,8 @@ void MainView::RefreshShopMark() {
 }
 
 void MainView::RefreshSettingMark() {
-    _objSettingTip->SetActive(Player().HaveAnyNewSpace() || IsSet(Constant::UserGameData::UserSpaceNew) || IsSet(Constant::UserGameData::UserHasNewCoin));
+    _objSettingTip->SetActive(Player().HaveAnyNewSpace() || IsSet(Constant::UserGameData::UserSpaceNew) ||
+                              IsSet(Constant::UserGameData::UserHasNewCoin));
 }
 
 void MainView::RefreshGoldenGun() {

@@ -48,7 +48,9 @@ void MainView::CountUpMoney() {
         return;
     }
     const double target = Player().CurrentMoney() - m_AnimationMoneyCache;
-    m_TweenNormalMoneyUpdate = IsTapping() ? CountMoneyTo(target, kTapCountSeconds, 1).SetEase(Ease::Linear) : CountMoneyTo(target, kIdleCountSeconds, kStepsPerCalmRedraw).SetEase(Ease::OutCirc);
+    m_TweenNormalMoneyUpdate =
+        IsTapping() ? CountMoneyTo(target, kTapCountSeconds, 1).SetEase(Ease::Linear)
+                    : CountMoneyTo(target, kIdleCountSeconds, kStepsPerCalmRedraw).SetEase(Ease::OutCirc);
 }
 
 void MainView::OnCashCoinArrived(const SingleAnimationCompletedEvent& event) {

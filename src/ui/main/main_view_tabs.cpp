@@ -71,8 +71,14 @@ void MainView::SetTypeIcons() {
     if (hasCollection) {
         const std::string suffix = Player().IsInEvent() ? fmt::format("_{}", Player().CurrentMapId()) : "";
         const std::string pressed = "Home_Collection_Button_Active" + suffix;
-        SpriteLoader::SetSprite(btnCollection->TargetImage(), Constant::Atlas::MainView, "Home_Collection_Button_Normal" + suffix);
-        SpriteLoader::PreloadSprite(Constant::Atlas::MainView, pressed, [this, pressed] { btnCollection->SetPressedSprite(SpriteLoader::GetSprite(Constant::Atlas::MainView, pressed)); }, this);
+        SpriteLoader::SetSprite(btnCollection->TargetImage(), Constant::Atlas::MainView,
+                                "Home_Collection_Button_Normal" + suffix);
+        SpriteLoader::PreloadSprite(
+            Constant::Atlas::MainView, pressed,
+            [this, pressed] {
+                btnCollection->SetPressedSprite(SpriteLoader::GetSprite(Constant::Atlas::MainView, pressed));
+            },
+            this);
     }
     for (const EnumUpgradeType type : kUpgradeTypes) {
         const int typeId = static_cast<int>(type);
@@ -83,7 +89,8 @@ void MainView::SetTypeIcons() {
 
 void MainView::SetToggleIcon(int typeId, bool isOpen) {
     WorldArt::SetTypeIcon(imgTogs[typeId - 1], typeId, isOpen);
-    SpriteLoader::SetSprite(ToggleOf(typeId)->TargetImage(), Constant::Atlas::MainView, isOpen ? "MainView_BottomPressBtn" : "MainView_BottomBtn");
+    SpriteLoader::SetSprite(ToggleOf(typeId)->TargetImage(), Constant::Atlas::MainView,
+                            isOpen ? "MainView_BottomPressBtn" : "MainView_BottomBtn");
 }
 
 }  // namespace kelvario

@@ -84,7 +84,8 @@ void SpecialGiftView::OnClose(bool isShutdown, const std::any& userData) {
     if (!HasWatchAd()) {
         const double reward = DonationRewards::Normal();
         DonationRewards::Pay(reward, 1);
-        BehaviorTrackerUtil::TrackClickSpecialGiftPageEvent("close", DonationRewards::Special(), DonationRewards::Model().multiple);
+        BehaviorTrackerUtil::TrackClickSpecialGiftPageEvent("close", DonationRewards::Special(),
+                                                            DonationRewards::Model().multiple);
         BehaviorTrackerUtil::TrackClaimFlyingGiftEvent(reward);
     }
     SafeInvoke(std::exchange(_onClose, nullptr));

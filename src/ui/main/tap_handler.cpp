@@ -173,7 +173,8 @@ void TapHandler::PlaySounds() {
 }
 
 bool TapHandler::CheckGoldGunPopup() const {
-    if (HoldTime() < kGoldenGunOfferSeconds || GameComponentCenter::Setting->GetBool(Constant::UserGameData::UserGoldenGunPopup(), false)) {
+    if (HoldTime() < kGoldenGunOfferSeconds ||
+        GameComponentCenter::Setting->GetBool(Constant::UserGameData::UserGoldenGunPopup(), false)) {
         return false;
     }
     if (Player().GetCurrentStarCount() == 0 && (Player().CurrentMapId() <= 1 || Player().IsInEvent())) {
@@ -213,7 +214,8 @@ void TapHandler::DressGun() {
     if (isGolden) {
         DressGoldenGun(facing);
     } else {
-        SpriteLoader::SetSprite(gunImg, Constant::Atlas::MainView, _directionLeft ? "MainView_Gun_L" : "MainView_Gun_R");
+        SpriteLoader::SetSprite(gunImg, Constant::Atlas::MainView,
+                                _directionLeft ? "MainView_Gun_L" : "MainView_Gun_R");
     }
 
     normalDoubleEffect->Object().SetLocalRotation(kAimDegrees * facing);

@@ -25,7 +25,8 @@ public:
     void Stop();
     void PlaySounds();
 
-    // Offers the golden gun if that is due, and answers whether it did. During a press it is due only after a long hold.
+    // Offers the golden gun if that is due, and answers whether it did. During a press it is due only after a long
+    // hold.
     bool CheckGoldGunPopup() const;
 
     void Bind(Fields& fields) override;

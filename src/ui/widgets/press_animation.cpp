@@ -1,9 +1,9 @@
 #include "ui/widgets/press_animation.h"
 
-#include "util/sound/enum_sound.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/control.h"
+#include "util/sound/enum_sound.h"
 #include "util/sound/sound_extension.h"
 
 namespace kelvario {

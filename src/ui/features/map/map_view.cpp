@@ -51,12 +51,14 @@ void MapView::SetList() {
         }
     }
     if (maps.size() > 1) {
-        scroll->SetVerticalNormalizedPosition(static_cast<float>(Player().CurrentMapId() - 1) / static_cast<float>(maps.size() - 1));
+        scroll->SetVerticalNormalizedPosition(static_cast<float>(Player().CurrentMapId() - 1) /
+                                              static_cast<float>(maps.size() - 1));
     }
 }
 
 void MapView::Update() {
-    shadowObj->SetActive(m_TopCell && shadowObj->CanvasBounds().max.y <= m_TopCell->CanvasBounds().max.y + kShadowReach);
+    shadowObj->SetActive(m_TopCell &&
+                         shadowObj->CanvasBounds().max.y <= m_TopCell->CanvasBounds().max.y + kShadowReach);
 }
 
 }  // namespace kelvario

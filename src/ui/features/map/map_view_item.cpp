@@ -63,7 +63,8 @@ void MapViewItem::Init(const DRMap& mapInfo) {
 
 void MapViewItem::ShowProgress() {
     progress->Set(Player().GetCurrentMapProgress(), false, true);
-    desTxt->SetText(fmt::format("{} / {}", DoubleExtension::MinifyFormat(Player().GetCurrentStarCount()), DoubleExtension::MinifyFormat(Player().GetTotalNeedStarCount())));
+    desTxt->SetText(fmt::format("{} / {}", DoubleExtension::MinifyFormat(Player().GetCurrentStarCount()),
+                                DoubleExtension::MinifyFormat(Player().GetTotalNeedStarCount())));
     _txtChestCount->SetText(fmt::format("x{}", DataOf<DataMap>().GetCurrentMapRewardBox().second));
 }
 

@@ -94,7 +94,8 @@ void OfflineView::GetOfflineRewards(bool isDouble) {
     const double amount = std::exchange(_offlineRewardCount, 0) * (isDouble ? AdMultiple() : 1);
     Log::Warning("OfflineReward: {}!", amount);
     Player().ClaimOfflineReward(amount);
-    AnimationExtension::GetCashAnimation(amount, isDouble ? kMultipliedCoinLevel : kPlainCoinLevel, EffectLayer::kForms);
+    AnimationExtension::GetCashAnimation(amount, isDouble ? kMultipliedCoinLevel : kPlainCoinLevel,
+                                         EffectLayer::kForms);
     BehaviorTrackerUtil::TrackClaimOfflineIncomeEvent(isDouble, amount, _offlineTime);
 }
 
@@ -106,12 +107,13 @@ void OfflineView::ClaimPlain() {
 
 void OfflineView::WatchAd() {
     BehaviorTrackerUtil::TrackClickOfflinePageEvent("claim_x2", _offlineRewardCount, _offlineTime);
-    GameComponentCenter::AdsShow->ShowRewardedAd(AdPlacement::kOfflineX2, [page = Handle<OfflineView>(this)](bool isEarned, bool) {
-        if (isEarned && page) {
-            page->GetOfflineRewards(true);
-            page->Close();
-        }
-    });
+    GameComponentCenter::AdsShow->ShowRewardedAd(AdPlacement::kOfflineX2,
+                                                 [page = Handle<OfflineView>(this)](bool isEarned, bool) {
+                                                     if (isEarned && page) {
+                                                         page->GetOfflineRewards(true);
+                                                         page->Close();
+                                                     }
+                                                 });
 }
 
 }  // namespace kelvario

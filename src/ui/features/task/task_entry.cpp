@@ -56,7 +56,8 @@ void TaskEntry::OnTaskComplete(const TaskCompleteEventArgs& event) {
     const std::string key = Constant::UserGameData::UserTaskCompleteNumInMap();
     const int completed = GameComponentCenter::Setting->GetInt(key, 0) + 1;
     GameComponentCenter::Setting->SetInt(key, completed);
-    BehaviorTrackerUtil::TrackCompleteTaskEvent(task->RewardOfType(TaskRewardType::Cash), task->RewardOfType(TaskRewardType::Bullion), task->TaskId(), completed);
+    BehaviorTrackerUtil::TrackCompleteTaskEvent(task->RewardOfType(TaskRewardType::Cash),
+                                                task->RewardOfType(TaskRewardType::Bullion), task->TaskId(), completed);
 }
 
 void TaskEntry::ShowBanner(const std::string& description) {

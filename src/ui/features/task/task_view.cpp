@@ -56,13 +56,13 @@ void TaskView::Bind(Fields& fields) {
     KV_FIELD(fields, tipObj);
     fields.Optional("_btnClaimBox", _btnClaimBox);
     if (HasChest()) {
-    KV_FIELD(fields, animBox);
-    KV_FIELD(fields, psBox);
-    KV_FIELD(fields, psScore);
-    KV_FIELD(fields, _rtfScoreIcon);
-    KV_FIELD(fields, progressBox);
-    KV_FIELD(fields, progressTxt);
-    KV_FIELD(fields, _imgBoxIcon);
+        KV_FIELD(fields, animBox);
+        KV_FIELD(fields, psBox);
+        KV_FIELD(fields, psScore);
+        KV_FIELD(fields, _rtfScoreIcon);
+        KV_FIELD(fields, progressBox);
+        KV_FIELD(fields, progressTxt);
+        KV_FIELD(fields, _imgBoxIcon);
     }
 }
 
@@ -126,16 +126,19 @@ void TaskView::RefreshBoxProgress(bool withAnim) {
         return;
     }
     const auto show = [this](double share) { progressBox->Set(share, true, true); };
-    m_BarTween = Tweens::Value(this, progressBox->GetPercentage(), Tasks().GetProgressValue(), kBarSeconds, show).OnComplete([this] {
-        RefreshChestAnim();
-        if (_needShowTaskComplete && !Tasks().CanGetBox()) {
-            RefreshBoxProgress(false);
-        }
-    });
+    m_BarTween = Tweens::Value(this, progressBox->GetPercentage(), Tasks().GetProgressValue(), kBarSeconds, show)
+                     .OnComplete([this] {
+                         RefreshChestAnim();
+                         if (_needShowTaskComplete && !Tasks().CanGetBox()) {
+                             RefreshBoxProgress(false);
+                         }
+                     });
 }
 
 void TaskView::SetBoxIcon() {
-    const std::string name = Player().IsInEvent() ? fmt::format("Target_Chest_{}_{}", Tasks().GetCurrentBoxId(), Player().CurrentMapId()) : "Target_Chest";
+    const std::string name = Player().IsInEvent()
+                                 ? fmt::format("Target_Chest_{}_{}", Tasks().GetCurrentBoxId(), Player().CurrentMapId())
+                                 : "Target_Chest";
     SpriteLoader::SetSprite(_imgBoxIcon, Constant::Atlas::Task, name, true);
 }
 

@@ -111,7 +111,8 @@ void TaskViewItem::ShowIcon() {
 
 void TaskViewItem::SetBtnStates() {
     const bool isComplete = _task->IsTaskComplete();
-    SpriteLoader::SetSprite(ClaimBtn->TargetImage(), Constant::Atlas::Common, isComplete ? "Common_BtnOrange" : "Common_BtnBlue");
+    SpriteLoader::SetSprite(ClaimBtn->TargetImage(), Constant::Atlas::Common,
+                            isComplete ? "Common_BtnOrange" : "Common_BtnBlue");
     btnTxt->SetText(isComplete ? "CLAIM" : "GO");
     MaterialLoader::SetMaterial(btnTxt, isComplete ? "Regular SDF 77 48 23(orange)" : "Regular SDF 23 50 84(blue)");
 }

@@ -32,7 +32,8 @@ Tween Flash(const Handle<Image>& light) {
 }
 
 void Track(const DRUpgradeItem& item, int level, bool isBigLevel, std::string_view source) {
-    BehaviorTrackerUtil::TrackUpgradeItemEvent(fmt::format("{}_{}", item.ElementGroup, item.Id), level, isBigLevel, source);
+    BehaviorTrackerUtil::TrackUpgradeItemEvent(fmt::format("{}_{}", item.ElementGroup, item.Id), level, isBigLevel,
+                                               source);
 }
 
 void AwardStar(const DRUpgradeItem& item, Vec2 worldPosition, std::any flightData, std::function<void()> onTakeOff) {

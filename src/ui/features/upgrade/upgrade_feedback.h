@@ -20,7 +20,8 @@ Tween Flash(const Handle<Image>& light);
 void Track(const DRUpgradeItem& item, int level, bool isBigLevel, std::string_view source);
 // Flies a star to the map button or the event's top bar, and announces the item's new stage. `flightData` goes with the
 // star outside the event world.
-void AwardStar(const DRUpgradeItem& item, Vec2 worldPosition, std::any flightData = {}, std::function<void()> onTakeOff = {});
+void AwardStar(const DRUpgradeItem& item, Vec2 worldPosition, std::any flightData = {},
+               std::function<void()> onTakeOff = {});
 
 }  // namespace UpgradeFeedback
 

@@ -39,7 +39,8 @@ void UpgradeTip::Listen(EventSubscriber& events) {
 }
 
 void UpgradeTip::SetUI() {
-    const auto count = std::ranges::count_if(DataOf<DataUpgradeItem>().GetUpgradeItemListByType(upgradeType), IsAffordable);
+    const auto count =
+        std::ranges::count_if(DataOf<DataUpgradeItem>().GetUpgradeItemListByType(upgradeType), IsAffordable);
     countTxt->SetText(std::to_string(count));
     tipObj->SetActive(count > 0);
     if (count > 0) {

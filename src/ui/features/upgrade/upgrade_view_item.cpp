@@ -50,7 +50,8 @@ std::string GainText(double profit, std::string_view baseIncomeName, TypeOfColle
         return DoubleExtension::PercentageWithSign(profit);
     }
     const double multiple = CollectionUtil::BuffValue(DataOf<DataMap>().GetCurrentDRMap()->Multiple, buff);
-    return DoubleExtension::MinifyFormat(multiple * GameComponentCenter::Config->GetInt(baseIncomeName) * profit) + "/s";
+    return DoubleExtension::MinifyFormat(multiple * GameComponentCenter::Config->GetInt(baseIncomeName) * profit) +
+           "/s";
 }
 
 }  // namespace
@@ -149,11 +150,14 @@ void UpgradeViewItem::ShowMax() {
 void UpgradeViewItem::ShowNextLevel() {
     levelTxt->SetText(UpgradeFeedback::LevelText(_info->Level));
     tapIncomeTxt->SetText(GainText(_nextInfo->IncreasedTapProfit, "TapPerSecondBase", TypeOfCollection::TapIncomeUp));
-    passIncomeTxt->SetText(GainText(_nextInfo->IncreasedIdleProfit, "MoneyPerSecondBase", TypeOfCollection::IdleIncomeUp));
+    passIncomeTxt->SetText(
+        GainText(_nextInfo->IncreasedIdleProfit, "MoneyPerSecondBase", TypeOfCollection::IdleIncomeUp));
 
-    const auto [start, end] = DataOf<DataUpgradeInfoMap>().GetUpgradeBigLevelInfoByIdAndBigLevel(ItemId(), _info->BigLevel);
+    const auto [start, end] =
+        DataOf<DataUpgradeInfoMap>().GetUpgradeBigLevelInfoByIdAndBigLevel(ItemId(), _info->BigLevel);
     const bool isOnTheWay = _info->Level < end;
-    progress->Set(isOnTheWay ? static_cast<float>(_info->Level - start) / static_cast<float>(end - start) : 0, false, true);
+    progress->Set(isOnTheWay ? static_cast<float>(_info->Level - start) / static_cast<float>(end - start) : 0, false,
+                  true);
 }
 
 // The cash icon and the price are centred on the button as a pair.
@@ -173,7 +177,8 @@ void UpgradeViewItem::SetBtnStates() {
         return;
     }
     SpriteLoader::SetSprite(moneyImg, Constant::Atlas::Common, isAffordable ? "Common_Cash" : "Common_CashGray");
-    SpriteLoader::SetSprite(upgradeBtn->TargetImage(), Constant::Atlas::Common, isAffordable ? "Common_BtnGreen" : "Common_BtnGray");
+    SpriteLoader::SetSprite(upgradeBtn->TargetImage(), Constant::Atlas::Common,
+                            isAffordable ? "Common_BtnGreen" : "Common_BtnGray");
     MaterialLoader::SetMaterial(priceTxt, isAffordable ? "Regular SDF 5 45 12(green)" : "Regular SDF 000000");
     if (auto* feel = TsfUpgradeBtn().GetComponent<ButtonAnim>()) {
         feel->SetSoundEnable(isAffordable);
@@ -219,7 +224,9 @@ void UpgradeViewItem::ClickBtn() {
 
 void UpgradeViewItem::ShowNewInStudio() {
     GameComponentCenter::Event->FireNow(this, NewSkinEventArgs::Create(ItemId(), _info->BigLevel));
-    Tweens::LocalMoveX(tsfUnlockLight, kUnlockLightX, kUnlockLightSeconds).SetEase(Ease::Linear).SetDelay(kUnlockLightDelay);
+    Tweens::LocalMoveX(tsfUnlockLight, kUnlockLightX, kUnlockLightSeconds)
+        .SetEase(Ease::Linear)
+        .SetDelay(kUnlockLightDelay);
 }
 
 void UpgradeViewItem::ShowNewStage() {
