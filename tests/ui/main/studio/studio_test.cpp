@@ -26,7 +26,15 @@ constexpr int kHat = 12;
 
 class StudioTest : public RulesTest {
 protected:
-    void SetUp() override { Boot().Wait(1); }
+    // On a main screen with nothing but the studio, so that no story or guide joins in.
+    void SetUp() override {
+        m_Options.service = "off";
+        Launch().RunFrame();
+        Player().SetIsWatchedFirstVideo(true);
+        ReplaceAsset("Templates/UI/MainView/MainView.template", R"(<Object><PlainForm/><MapSkinHandler _bgContent="."/></Object>)");
+        Game().Until("MainView");
+        Game().Wait(1);
+    }
 
     static SceneObject& Find(const std::string& path) {
         SceneObject* object = Scene::Current().Root().Find("MapBg/" + path);
@@ -59,6 +67,11 @@ protected:
             Raise<SmallUpgradeEventArgs>(item);
         }
         Raise<NewSkinEventArgs>(item, stage);
+    }
+
+    void EnterNextMap() {
+        GoToNextMap();
+        Player().CheckToFireMapChangedEvent();
     }
 
     void ShowUpgrades(double seconds = 1.5) {
@@ -157,7 +170,7 @@ TEST_F(StudioTest, TheEndOfAStoryBringsBackOnlyWhatWasBought) {
 TEST_F(StudioTest, UpgradesThatWaitedOnTheOldMapAreDropped) {
     constexpr int kGamingHeadset = 212;
     Raise<NewSkinEventArgs>(kGamingHeadset, 2);
-    GoToNextMap();
+    EnterNextMap();
     Game().Wait(0.5);
     ShowUpgrades(0.2);
     EXPECT_NE(BloggerClip(), "shengji");
@@ -170,7 +183,7 @@ TEST_F(StudioTest, ABrokenStudioIsReportedButDoesNotKeepTheTransitionShut) {
     ReplaceAsset("Res/Map3/MapBg.template", misnamed);
     for (const char* complaint : {"Map 2 has no studio", "without the picture"}) {
         const auto ready = Listen<LoadMapAssetFinishedEventArgs>();
-        GoToNextMap();
+        EnterNextMap();
         Game().Wait(4);
         EXPECT_EQ(ready->size(), 1U);
         EXPECT_THAT(TakeErrors(), HasSubstr(complaint));
@@ -192,7 +205,7 @@ TEST_F(StudioTest, EveryPropOfEveryMapShowsEachOfItsStages) {
             }
         }
         if (map < kLastMap) {
-            GoToNextMap();
+            EnterNextMap();
             Game().Wait(1);
         }
     }
