@@ -10,7 +10,9 @@ using FirstEnterVideoTest = GameTest;
 constexpr std::string_view kCaption = "FirstEnterVideo/Caption";
 
 TEST_F(FirstEnterVideoTest, PlaysAgainUntilItWasWatchedAndHoldsTheGameBackMeanwhile) {
-    const auto waitForFilm = [this] { Game().WaitFor("the film", [this] { return !Game().TextOf(kCaption).empty(); }); };
+    const auto waitForFilm = [this] {
+        Game().WaitFor("the film", [this] { return !Game().TextOf(kCaption).empty(); });
+    };
     Launch();
     waitForFilm();
     Game().Wait(10);

@@ -31,7 +31,8 @@ protected:
         m_Options.service = "off";
         Launch().RunFrame();
         Player().SetIsWatchedFirstVideo(true);
-        ReplaceAsset("Templates/UI/MainView/MainView.template", R"(<Object><PlainForm/><MapSkinHandler _bgContent="."/></Object>)");
+        ReplaceAsset("Templates/UI/MainView/MainView.template",
+                     R"(<Object><PlainForm/><MapSkinHandler _bgContent="."/></Object>)");
         Game().Until("MainView");
         Game().Wait(1);
     }
@@ -50,7 +51,8 @@ protected:
                 names.push_back(image->GetSprite()->Name());
             }
             const Skeleton* skeleton = object->GetComponent<Skeleton>();
-            for (const PartPose& part : skeleton && skeleton->IsActiveAndEnabled() ? skeleton->Pose() : std::vector<PartPose>{}) {
+            for (const PartPose& part :
+                 skeleton && skeleton->IsActiveAndEnabled() ? skeleton->Pose() : std::vector<PartPose>{}) {
                 if (part.sprite) {
                     names.push_back(part.sprite->Name());
                 }
@@ -178,7 +180,8 @@ TEST_F(StudioTest, UpgradesThatWaitedOnTheOldMapAreDropped) {
 
 TEST_F(StudioTest, ABrokenStudioIsReportedButDoesNotKeepTheTransitionShut) {
     const std::string map3 = Assets::Read(Assets::Root() + "Res/Map3/MapBg.template");
-    const std::string misnamed = Strings::ReplaceAll(map3, "\"></Piece>", R"("><BackgroundStatic _assetPartName="X"/></Piece>)");
+    const std::string misnamed =
+        Strings::ReplaceAll(map3, "\"></Piece>", R"("><BackgroundStatic _assetPartName="X"/></Piece>)");
     ReplaceAsset("Res/Map2/MapBg.template", "<Object");
     ReplaceAsset("Res/Map3/MapBg.template", misnamed);
     for (const char* complaint : {"Map 2 has no studio", "without the picture"}) {
@@ -200,7 +203,8 @@ TEST_F(StudioTest, EveryPropOfEveryMapShowsEachOfItsStages) {
             for (int stage = first; stage <= DataOf<DataUpgradeInfoMap>().GetUpgradeMaxBigLevelById(item); ++stage) {
                 BuyStage(item, stage);
                 ShowUpgrades(1.2);
-                EXPECT_THAT(Seen(name), testing::AllOf(Not(testing::IsEmpty()), testing::Each(HasSubstr(name + std::to_string(stage)))))
+                EXPECT_THAT(Seen(name), testing::AllOf(Not(testing::IsEmpty()),
+                                                       testing::Each(HasSubstr(name + std::to_string(stage)))))
                     << "map " << map;
             }
         }
