@@ -28,7 +28,7 @@ class StudioTest : public RulesTest {
 protected:
     // On a main screen with nothing but the studio, so that no story or guide joins in.
     void SetUp() override {
-        m_Options.service = "off";
+        m_Options.service = LaunchOptions::kNoService;
         Launch().RunFrame();
         Player().SetIsWatchedFirstVideo(true);
         ReplaceAsset("Templates/UI/MainView/MainView.template",
