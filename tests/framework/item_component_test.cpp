@@ -30,7 +30,7 @@ protected:
         ItemComponent& items = m_Host->AddComponent<ItemComponent>();
         items.m_ConfiguredGroups.push_back({"Props", {}});
         items.m_EnableShowItemUpdateEvent = items.m_EnableShowItemDependencyAssetEvent = true;
-        AddAsset("Templates/Lid.template", "<Object name='Lid'/>");
+        AddAsset("Templates/Lid.template", "<Object name='Lid'><Object name='Knob'/></Object>");
         crate = AddAsset("Item/Crate.template", "<Object name='Crate' at='10 20'><Piece from='Lid'/></Object>");
         Note<ShowItemUpdateEventArgs>("progress");
         Note<ShowItemDependencyAssetEventArgs>("piece");

@@ -42,9 +42,9 @@ protected:
 class GermanLocale {
 public:
     GermanLocale() {
-        EXPECT_EQ(std::system(("localedef -i de_DE -f ISO-8859-1 " + m_Folder.Path() + "/german").c_str()), 0);
+        EXPECT_EQ(std::system(("localedef -i de_DE -f ISO-8859-1 " + m_Folder.Path() + "/de_DE").c_str()), 0);
         setenv("LOCPATH", m_Folder.Path().c_str(), 1);
-        std::locale::global(std::locale("german"));
+        std::locale::global(std::locale("de_DE"));
         unsetenv("LOCPATH");
         EXPECT_EQ(std::to_string(0.5), "0,500000");
     }

@@ -46,7 +46,7 @@ protected:
     std::vector<std::string> RunUntilPreload() {
         std::vector<std::string> shown;
         Game().WaitFor("the preload", [&] {
-            shown.push_back(Game().TextOf("UpdateResourceForm/Description"));
+            shown.push_back(Game().TextOf("Status/Description"));
             return Framework::Require<ProcedureComponent>().IsCurrent<ProcedurePreload>();
         });
         return shown;
