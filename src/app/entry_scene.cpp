@@ -3,10 +3,7 @@
 #include "data/modules/data_modules.h"
 #include "data/modules/data_sound.h"
 #include "data/player/user_game_data_component.h"
-#include "engine/core/assets.h"
-#include "engine/scene/object_template.h"
 #include "engine/scene/scene_object.h"
-#include "engine/text/text.h"
 #include "framework/animation/animation_component.h"
 #include "framework/base/framework.h"
 #include "framework/base/framework_error.h"
@@ -66,12 +63,6 @@ void PlugGameIntoFramework() {
     });
 }
 
-void AddLoadingView(GameSdkInitComponent& sdk) {
-    SceneObject& view = Instantiate(*Assets::LoadNamed<ObjectTemplate>("Loading/LoadingView"));
-    sdk._loadingViewObj = view;
-    sdk._loadingText = view.GetComponentInChildren<Text>(true);
-}
-
 void AddGameComponents(SceneObject& entry) {
     AddGameDataModules(entry.AddComponent<DataComponent>());
     entry.AddComponent<UserGameDataComponent>();
@@ -82,7 +73,7 @@ void AddGameComponents(SceneObject& entry) {
     entry.AddComponent<GuideComponent>();
     entry.AddComponent<UserLogDataComponent>();
     entry.AddComponent<AdsShowComponent>();
-    AddLoadingView(entry.AddComponent<GameSdkInitComponent>());
+    entry.AddComponent<GameSdkInitComponent>().BuildLoadingView();
     entry.AddComponent<BuildInfoDataComponent>();
 }
 

@@ -21,8 +21,10 @@ public:
 private:
     void PlayAnimation(const std::any& userData) override {
         ++plays;
-        Timer::DelayAction(0.5F, [this, userData] { OnComplete(userData); }, {}, false, ThisPlay());
-        Timer::DelayAction(1, [this] { ++leftovers; }, {}, false, ThisPlay());
+        Timer::DelayAction(
+            0.5F, [this, userData] { OnComplete(userData); }, {}, false, ThisPlay());
+        Timer::DelayAction(
+            1, [this] { ++leftovers; }, {}, false, ThisPlay());
         Tweens::Scale(Object(), 2, 1).OnComplete([this] { ++leftovers; });
     }
 };
@@ -39,13 +41,16 @@ protected:
     static AnimationComponent& Anim() { return Get<AnimationComponent>(); }
     static BlinkEffect* Effect(int id) { return static_cast<BlinkEffect*>(Anim().GetAnimation(id)); }
 
-    void OnBlinkEnded(const SingleAnimationCompletedEvent& event) { ended.push_back(std::any_cast<int>(event.UserData)); }
+    void OnBlinkEnded(const SingleAnimationCompletedEvent& event) {
+        ended.push_back(std::any_cast<int>(event.UserData));
+    }
 
     std::vector<int> ended;
 };
 
 TEST_F(EffectModuleTest, AnEffectPlaysOnceOnItsLayerAndItsInstanceServesTheNextRequest) {
-    Events().Subscribe<SingleAnimationCompletedEvent>(this, [] { ADD_FAILURE() << "not the id of the effect's class"; });
+    Events().Subscribe<SingleAnimationCompletedEvent>(this,
+                                                      [] { ADD_FAILURE() << "not the id of the effect's class"; });
     Events().Subscribe(TypeHash(typeid(BlinkEffect)),
                        EventHandler::ForLambda<SingleAnimationCompletedEvent>(
                            this, [this](const SingleAnimationCompletedEvent& event) { OnBlinkEnded(event); }));

@@ -96,8 +96,11 @@ TEST_F(EventPoolTest, ASubscriberEndsOnlyWhatItReallySubscribed) {
     EXPECT_THROW(subscriber.Subscribe(&first, &Listener::OnMoney), std::runtime_error);
     subscriber.Subscribe(&second, &Listener::OnMoney);
     subscriber.Subscribe<UserMoneyChangedEventArgs>(&second, &Listener::OnAnything);
-    EXPECT_THAT([&] { subscriber.UnSubscribe(7, {&second, &Listener::OnMoney}); },
-                testing::ThrowsMessage<std::runtime_error>("Event '7' not exists specified handler."));
+    EXPECT_THAT(
+        [&] {
+            subscriber.UnSubscribe(7, {&second, &Listener::OnMoney});
+        },
+        testing::ThrowsMessage<std::runtime_error>("Event '7' not exists specified handler."));
     RaiseMoney(1);
     subscriber.UnSubscribeAll();
     RaiseMoney(2);

@@ -115,7 +115,8 @@ TEST_F(SettingStoreTest, AHandMadeLegacyFileMigrates) {
 TEST_F(SettingStoreTest, ALateMigrationKeepsTheProgressMadeSince) {
     Boot();
     SettingComponent::SetIsSavedDataInPreferences(false);
-    for (const std::string& damaged : {"GFX\0\0"s, "GF"s, "GFS\1\0"s, "GFS\0\1\1A\xff\xff\xff\xff\7"s, "GFS\0\2\1A\0\1A\0"s}) {
+    for (const std::string& damaged :
+         {"GFX\0\0"s, "GF"s, "GFS\1\0"s, "GFS\0\1\1A\xff\xff\xff\xff\7"s, "GFS\0\2\1A\0\1A\0"s}) {
         WriteLegacy(damaged);
         Restart();
         EXPECT_THAT(events, ElementsAre(HasSubstr("deserialize_default_data_failed"), "user_local_data|PlayerPrefs"));

@@ -13,11 +13,11 @@ using ComponentRegistryTest = GameTest;
 using Center = GameComponentCenter;
 
 std::vector<const void*> Entries() {
-    return {Center::Base,       Center::Config,    Center::DataNode,   Center::DataTable,  Center::Debugger,
-            Center::Download,   Center::Event,     Center::FileSystem, Center::Fsm,        Center::Network,
-            Center::ObjectPool, Center::Procedure, Center::Resource,   Center::Scene,      Center::Setting,
-            Center::Sound,      Center::UI,        Center::WebRequest, Center::Data,       Center::UserGameData,
-            Center::Task,       Center::AdBooster, Center::IAP,        Center::Anim,       Center::Guide,
+    return {Center::Base,       Center::Config,    Center::DataNode,   Center::DataTable,    Center::Debugger,
+            Center::Download,   Center::Event,     Center::FileSystem, Center::Fsm,          Center::Network,
+            Center::ObjectPool, Center::Procedure, Center::Resource,   Center::Scene,        Center::Setting,
+            Center::Sound,      Center::UI,        Center::WebRequest, Center::Data,         Center::UserGameData,
+            Center::Task,       Center::AdBooster, Center::IAP,        Center::Anim,         Center::Guide,
             Center::Log,        Center::AdsShow,   Center::GameSdk,    Center::BuildInfoData};
 }
 

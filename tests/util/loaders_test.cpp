@@ -55,7 +55,8 @@ TEST_F(LoaderTest, AFailedLoadIsLoggedAndStillEnds) {
     SpriteLoader::PreloadMapSprite(3, "nothing", [&] { ++callbacks; });
     GameObjLoader::LoadObj("nothing", [&](const auto& loaded) { callbacks += loaded ? 100 : 1; });
     const auto bytes = AwaitableExtension::AwaitLoadBinary(AssetUtility::GetItemAsset("nothing"));
-    const auto several = AwaitableExtension::AwaitLoadAssets<ObjectTemplate>({AddAsset("a.template", "<Object/>"), "b"});
+    const auto several =
+        AwaitableExtension::AwaitLoadAssets<ObjectTemplate>({AddAsset("a.template", "<Object/>"), "b"});
     RunFrames(3);
     EXPECT_EQ(callbacks, 2);
     EXPECT_TRUE(bytes.IsFailed());

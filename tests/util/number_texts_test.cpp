@@ -48,8 +48,8 @@ TEST(BigNumberTextTest, CutsAboveAThousandAndRoundsHalvesAwayFromZeroBelow) {
 
 TEST(BigNumberTextTest, NaNInfinityAndTheLargestDoubleGiveShortNumbers) {
     using namespace DoubleExtension;
-    for (const auto format : {Minify, MinifyInt, MinifyUpgradePrice, MinifyFormatTitle, MinifyFormatTitleSpecial,
-                              FloorMinifyFormat}) {
+    for (const auto format :
+         {Minify, MinifyInt, MinifyUpgradePrice, MinifyFormatTitle, MinifyFormatTitleSpecial, FloorMinifyFormat}) {
         EXPECT_THAT(format(NAN), testing::AnyOf("0", "0.0"));
         for (const double huge : {DBL_MAX, HUGE_VAL, -HUGE_VAL}) {
             EXPECT_THAT(format(huge), testing::MatchesRegex("-?[0-9.]{4,12}(zz)?"));

@@ -19,7 +19,8 @@ protected:
 
 TEST_F(TimerTest, WithNothingToWaitForTheCallbackRunsAtOnceAndNoTimerIsMade) {
     EXPECT_FALSE(Timer::DelayAction(0, count));
-    EXPECT_FALSE(Timer::LoopAction(1, 0, [] { FAIL(); }, {}, count));
+    EXPECT_FALSE(Timer::LoopAction(
+        1, 0, [] { FAIL(); }, {}, count));
     EXPECT_FALSE(Timer::DelayAction(1, {}));
     EXPECT_EQ(calls, 2);
 }
@@ -58,7 +59,8 @@ TEST_F(TimerTest, LoopsFollowTheirClockAndCatchUpOneCycleAFrame) {
     bool isFinished = false;
     Time::SetScale(0);
     Timer::LoopAction(1, [] { FAIL() << "game time stands still"; });
-    Timer::LoopAction(1, 4, count, {}, [&] { isFinished = true; }, true, true);
+    Timer::LoopAction(
+        1, 4, count, {}, [&] { isFinished = true; }, true, true);
     EXPECT_EQ(calls, 1);
     Engine::RunFrame(10);
     EXPECT_EQ(calls, 2);

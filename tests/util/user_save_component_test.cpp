@@ -22,7 +22,9 @@ protected:
     void BeforeFramework() override { Assets::Mount(SourceFolder() + "/content"); }
 
     static UserSaveComponent& Save() { return UserSaveComponent::Instance(); }
-    int Shell(const std::string& command) const { return std::system(("cd " + m_Data.Path() + "&&" + command).c_str()); }
+    int Shell(const std::string& command) const {
+        return std::system(("cd " + m_Data.Path() + "&&" + command).c_str());
+    }
 };
 
 TEST_F(SaveFileTest, FilesAgreeWithGzipAndTheOpensslCommand) {
@@ -38,7 +40,8 @@ TEST_F(SaveFileTest, FilesAgreeWithGzipAndTheOpensslCommand) {
     Save().SetBool("seen", true, "Ours");
     Save().SaveAll();
     ASSERT_EQ(Shell(fmt::format("for f in Ours UserLog; do {} -d < $f | gunzip; done > plain", kOpenSsl)), 0);
-    EXPECT_EQ(Files::Read(DataFolder::PathOf("plain")), R"({"seen":true}{"SaveFileNames":["Theirs","Ours","UserLog"]})");
+    EXPECT_EQ(Files::Read(DataFolder::PathOf("plain")),
+              R"({"seen":true}{"SaveFileNames":["Theirs","Ours","UserLog"]})");
 }
 
 TEST_F(SaveFileTest, ValuesComeBackAfterARestartAndNeverReachTheLog) {

@@ -14,6 +14,7 @@
 #include "game/startup/build_info_data_component.h"
 #include "game/startup/procedures.h"
 #include "game/startup/update_resource_form.h"
+#include "services/sdk/game_sdk_init_component.h"
 #include "services/service_settings.h"
 
 namespace kelvario {
@@ -63,6 +64,14 @@ void UpdateProcedure::ShowProgress(float progress, const std::string& descriptio
     m_UpdateResourceForm->SetProgress(progress, description);
 }
 
+// The text settings and the copy of the tables are needed in this mode as much as in the other. The loading view takes
+// the form's place at once, and is built again because its own pictures may be among the new ones.
+void UpdateProcedure::Finish() {
+    Guarded([] { GameComponentCenter::GameSdk->BuildLoadingView(); });
+    GameComponentCenter::GameSdk->ShowLoading();
+    ChangeState<ProcedureInitResources>();
+}
+
 void UpdateProcedure::OnEnter() {
     m_IsComplete = false;
     try {
@@ -100,7 +109,7 @@ void UpdateProcedure::Attempt() {
 
 void UpdateProcedure::Skip() {
     Guarded([] { Updater().UseInstalledResources(); });
-    ChangeState<ProcedureInitResources>();
+    Finish();
 }
 
 void ProcedureCheckVersion::OnEnter() {
@@ -186,11 +195,9 @@ void ProcedureCheckResources::Begin() {
     Complete();
 }
 
-// Every way out of the update leads through ProcedureInitResources: the text settings and the copy of the tables are
-// needed in this mode as much as in the other.
 void ProcedureCheckResources::MoveOn() {
     if (m_Result.updateCount == 0) {
-        ChangeState<ProcedureInitResources>();
+        Finish();
         return;
     }
     Machine().SetData("UpdateResourceCount", m_Result.updateCount);
@@ -217,7 +224,7 @@ void ProcedureUpdateResources::Begin() {
 }
 
 void ProcedureUpdateResources::MoveOn() {
-    ChangeState<ProcedureInitResources>();
+    Finish();
 }
 
 void ProcedureUpdateResources::OnResourceUpdateChanged(const ResourceUpdateChangedEventArgs& event) {

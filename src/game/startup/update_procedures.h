@@ -43,6 +43,9 @@ protected:
     void Fail(const std::string& message);
     void ShowProgress(float progress, const std::string& description);
 
+    // Leaves the update for the rest of the start.
+    void Finish();
+
     // Reads a value that the step before left, and removes it.
     template <typename T>
     T TakeData(const std::string& name) {

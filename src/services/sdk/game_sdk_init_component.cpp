@@ -3,12 +3,14 @@
 #include "data/constant.h"
 #include "data/player/user_game_data_component.h"
 #include "data/remote/user_info_cache.h"
+#include "engine/core/assets.h"
 #include "engine/core/guarded.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/product.h"
 #include "engine/platform/codecs.h"
 #include "engine/platform/json.h"
+#include "engine/scene/object_template.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "framework/config/config_component.h"
@@ -45,6 +47,15 @@ KV_REGISTER_COMPONENT(GameSdkInitComponent);
 void GameSdkInitComponent::OnCreate() {
     FrameworkComponent::OnCreate();
     _isInDebug = Product::kIsDebugBuild;
+}
+
+void GameSdkInitComponent::BuildLoadingView() {
+    SceneObject& view = Instantiate(*Assets::LoadNamed<ObjectTemplate>("Loading/LoadingView"));
+    if (_loadingViewObj) {
+        _loadingViewObj->Destroy();
+    }
+    _loadingViewObj = view;
+    _loadingText = view.GetComponentInChildren<Text>(true);
 }
 
 void GameSdkInitComponent::ShowLoading() {

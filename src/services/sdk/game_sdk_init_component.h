@@ -20,6 +20,8 @@ public:
     Handle<SceneObject> _loadingViewObj;
     Handle<Text> _loadingText;
 
+    // Makes the view from its template, hidden, in place of an earlier one.
+    void BuildLoadingView();
     void ShowLoading();
     void HideLoading();
 

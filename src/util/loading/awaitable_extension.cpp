@@ -125,7 +125,7 @@ void SetFormOpener(FormOpener opener) {
 
 Future<std::shared_ptr<const std::string>> AwaitLoadBinary(const std::string& assetName) {
     const Promise<std::shared_ptr<const std::string>> promise;
-    Framework::Require<ResourceComponent>().LoadBinary({}, assetName, CallbacksFor(promise));
+    Framework::Require<ResourceComponent>().LoadBinary({}, assetName, CallbacksFor(assetName, promise));
     return promise.GetFuture();
 }
 

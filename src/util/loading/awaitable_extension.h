@@ -31,10 +31,11 @@ void SetFormOpener(FormOpener opener);
 
 // Load callbacks that settle a promise, and log a failure.
 template <typename T>
-LoadAssetCallbacks<T> CallbacksFor(const Promise<std::shared_ptr<const T>>& promise) {
+LoadAssetCallbacks<T> CallbacksFor(const std::string& assetName, const Promise<std::shared_ptr<const T>>& promise) {
     return {[promise](std::shared_ptr<const T> asset, float) { promise.Fulfil(std::move(asset)); },
-            [promise](LoadResourceStatus, const std::string& errorMessage) {
-                Log::Error("{}", errorMessage);
+            [promise, assetName](LoadResourceStatus status, const std::string& errorMessage) {
+                const bool isOfWrongKind = status == LoadResourceStatus::AssetError;
+                Log::Error("{}{}", isOfWrongKind ? "asset:" + assetName + " cannot be loaded! " : "", errorMessage);
                 promise.Fail(FrameworkError(errorMessage));
             }};
 }
@@ -42,7 +43,7 @@ LoadAssetCallbacks<T> CallbacksFor(const Promise<std::shared_ptr<const T>>& prom
 template <typename T>
 Future<std::shared_ptr<const T>> AwaitLoadAsset(const std::string& assetName) {
     const Promise<std::shared_ptr<const T>> promise;
-    Framework::Require<ResourceComponent>().LoadAsset<T>({}, assetName, CallbacksFor(promise));
+    Framework::Require<ResourceComponent>().LoadAsset<T>({}, assetName, CallbacksFor(assetName, promise));
     return promise.GetFuture();
 }
 

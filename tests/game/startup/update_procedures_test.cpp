@@ -7,7 +7,10 @@
 #include "engine/platform/codecs.h"
 #include "engine/platform/http.h"
 #include "engine/platform/json.h"
+#include "engine/render/image.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 #include "framework/base/framework.h"
 #include "framework/procedure/procedure_component.h"
 #include "framework/resource/resource_component.h"
@@ -83,7 +86,7 @@ TEST_F(ResourceUpdateTest, AChangedPictureIsFetchedOnceWithProgressRepairedAndWi
     Publish(kCamera, 4);
     StartUpdatable();
     EXPECT_THAT(RunUntilPreload(), Contains(HasSubstr("Downloading the update: 1 of 2")));
-    EXPECT_EQ(WidthOf(kTitle), 3);
+    EXPECT_EQ(Scene::Current().Root().Find("LoadingView/Title")->GetComponent<Image>()->GetSprite()->PixelSize().x, 3);
 
     StartUpdatable();
     EXPECT_THAT(RunUntilPreload(), testing::Not(Contains(HasSubstr("Downloading"))));
