@@ -118,6 +118,16 @@ TEST_F(RenderingTest, BrightnessLightsOnlyTheShape) {
     ExpectColors({{{0, 0}, 0x4040ff}, {{180, 180}, kBlack}});
 }
 
+TEST_F(RenderingTest, FlowLightShinesOnTheLettersItPasses) {
+    Material& material = *Square("<Text text='III' size='300' color='#00f'/>").GetComponent<Graphic>()->OwnMaterial();
+    material.SetColor("_FLowLightColor", Color::FromHex(kRed));
+    material.SetFloat("_Scale", 1);
+    material.SetFloat("_DistanceX", 0.9f);
+    ExpectColors({{{0, 0}, kBlue}});
+    material.SetFloat("_DistanceX", -0.008f);
+    ExpectColors({{{2, 0}, kRed}, {{2, 150}, kBlack}});
+}
+
 TEST_F(RenderingTest, SpritesTextAndMaterialsShareOneDrawCall) {
     const int bare = Screenshot::Take().drawCalls;
     for (int row = 0; row < 20; ++row) {
