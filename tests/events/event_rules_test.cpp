@@ -12,7 +12,6 @@
 #include "services/service_settings.h"
 #include "support/game_test.h"
 #include "support/scripted_service.h"
-#include "ui/game_form_ex.h"
 #include "util/time/count_down_timer.h"
 
 #include <gmock/gmock.h>
@@ -30,18 +29,15 @@ constexpr std::int64_t kSeasonSeconds = 72 * kHour;
 // The start of a season on map 10001.
 constexpr std::int64_t kSeasonStart = 7000 * kSeasonSeconds;
 
-class BlankForm final : public GameFormEx {};
-KV_REGISTER_COMPONENT(BlankForm);
-
 // The rules of the event without its screens, which are replaced by blank ones: the tests make the calls that the
 // entry icon and the pages would.
 class EventRulesTest : public GameTest {
 protected:
     EventRulesTest() {
         for (const char* form :
-             {"MainView/MainView", "Popup/EventEnterView", "Popup/EventRewardView", "Popup/EventClaimView"}) {
+             {"MainView/MainView", "Overlay/OfflineView", "Popup/EventEnterView", "Popup/EventRewardView", "Popup/EventClaimView"}) {
             m_BlankScreens.Write(fmt::format("Templates/UI/{}.template", form),
-                                 R"(<Object name="Blank"><BlankForm/></Object>)");
+                                 R"(<Object name="Blank"><PlainForm/></Object>)");
         }
         m_BlankScreens.Write("Templates/Activity/Event/EventEntry.template", R"(<Object name="EventEntry"/>)");
     }

@@ -71,6 +71,9 @@ void UserGameDataComponent::OnApplicationFocus(bool hasFocus) {
         StampFocusLoss();
         ActivityController::Instance().SaveData();
         SaveToolRemainTime();
+    } else if (HasInit()) {
+        // A quit in the middle of a map change must not cost the event's score.
+        ActivityController::Instance().SaveData();
     }
 }
 
