@@ -7,7 +7,7 @@ namespace {
 
 using FirstEnterVideoTest = GameTest;
 
-constexpr std::string_view kCaption = "FirstEnterVideo/Caption";
+constexpr std::string_view kCaption = "Film/CaptionBox";
 
 TEST_F(FirstEnterVideoTest, PlaysAgainUntilItWasWatchedAndHoldsTheGameBackMeanwhile) {
     const auto waitForFilm = [this] {
@@ -18,7 +18,7 @@ TEST_F(FirstEnterVideoTest, PlaysAgainUntilItWasWatchedAndHoldsTheGameBackMeanwh
     Game().Wait(10);
     Game().Restart();
     waitForFilm();
-    Game().Wait(20.5);
+    Game().Wait(20);
     EXPECT_FALSE(Player().IsWatchedFirstVideo());
     EXPECT_EQ(Player().CurrentMoney(), 0);
 
