@@ -4,7 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cmath>
+#include <csignal>
 #include <stdexcept>
 #include <string_view>
 
@@ -45,6 +45,9 @@ Window::Window(Kind kind, WindowSize size, Sizing sizing) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else {
+        // SDL turns an interrupt into a quit only if nobody ignores it, and a shell does for its background jobs.
+        std::signal(SIGINT, SIG_DFL);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw Failure("There is no display to open a window on");
