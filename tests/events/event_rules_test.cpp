@@ -34,11 +34,14 @@ constexpr std::int64_t kSeasonStart = 7000 * kSeasonSeconds;
 class EventRulesTest : public GameTest {
 protected:
     EventRulesTest() {
-        for (const char* form : {"MainView/MainView", "Overlay/OfflineView", "Popup/EventEnterView",
+        for (const char* form : {"Overlay/OfflineView", "Popup/EventEnterView",
                                  "Popup/EventRewardView", "Popup/EventClaimView"}) {
             m_BlankScreens.Write(fmt::format("Templates/UI/{}.template", form),
                                  R"(<Object name="Blank"><PlainForm/></Object>)");
         }
+        // A map change waits for the studio.
+        m_BlankScreens.Write("Templates/UI/MainView/MainView.template", R"(
+            <Object name="Blank"><PlainForm/><MapSkinHandler _bgContent="Studio"/><Object name="Studio"/></Object>)");
         m_BlankScreens.Write("Templates/Activity/Event/EventEntry.template", R"(<Object name="EventEntry"/>)");
     }
 

@@ -196,7 +196,7 @@ TEST_F(ServicesInGameTest, APurchaseSurvivesAnImmediateKill) {
         m_Answers.clear();
         Buy(sku);
         EXPECT_THAT(Game().TextOf("StoreSheet"), HasSubstr("No money is charged"));
-        Game().Tap("StoreSheet/Confirm");
+        Game().Tap("Confirm");
         Game().WaitFor("the store's answer", [&] { return !m_Answers.empty(); });
         Game().KillAndRestart();
         RunToMainView();
@@ -210,7 +210,7 @@ TEST_F(ServicesInGameTest, APurchaseSurvivesAnImmediateKill) {
 TEST_F(ServicesInGameTest, ACancelledOrImpossiblePurchaseAnswersOnceAndLeavesNoFormBehind) {
     Start();
     Buy("alpaca");
-    Game().Tap("StoreSheet/Cancel");
+    Game().Tap("Cancel");
     Game().Wait(0.3);
     EXPECT_THAT(Game().Dump(), HasSubstr("Purchase failed."));
     EXPECT_TRUE(UIExtension::IsInMainView());
