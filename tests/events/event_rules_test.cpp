@@ -34,8 +34,8 @@ constexpr std::int64_t kSeasonStart = 7000 * kSeasonSeconds;
 class EventRulesTest : public GameTest {
 protected:
     EventRulesTest() {
-        for (const char* form : {"Overlay/OfflineView", "Popup/EventEnterView",
-                                 "Popup/EventRewardView", "Popup/EventClaimView"}) {
+        for (const char* form :
+             {"Overlay/OfflineView", "Popup/EventEnterView", "Popup/EventRewardView", "Popup/EventClaimView"}) {
             m_BlankScreens.Write(fmt::format("Templates/UI/{}.template", form),
                                  R"(<Object name="Blank"><PlainForm/></Object>)");
         }
