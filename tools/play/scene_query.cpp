@@ -34,10 +34,16 @@ std::string NumberedName(const SceneObject& object) {
     return fmt::format("{}[{}]", object.Name(), NamesakeNumber(object));
 }
 
-bool EndsIn(const SceneObject* object, const std::vector<std::string>& names) {
+bool IsNamed(const SceneObject& object, const std::string& name) {
+    return object.Parent() && (name == object.Name() || (name.ends_with(']') && name == NumberedName(object)));
+}
+
+bool EndsIn(const SceneObject* object, const std::vector<std::string>& names, bool skipsLevels) {
     for (auto name = names.rbegin(); name != names.rend(); ++name, object = object->Parent()) {
-        if (!object->Parent() ||
-            (*name != object->Name() && !(name->ends_with(']') && *name == NumberedName(*object)))) {
+        while (skipsLevels && name != names.rbegin() && object->Parent() && !IsNamed(*object, *name)) {
+            object = object->Parent();
+        }
+        if (!IsNamed(*object, *name)) {
             return false;
         }
     }
@@ -78,7 +84,9 @@ std::string UniquePath(const SceneObject& object) {
 std::vector<SceneObject*> Match(std::string_view pathEnding) {
     const auto names = Strings::Split(pathEnding, '/');
     auto objects = Scene::Current().Root().Subtree(false);
-    std::erase_if(objects, [&](const SceneObject* object) { return !EndsIn(object, names); });
+    // Where nothing ends in exactly these names, levels may be skipped, as in a template: "ShopView/Close".
+    const bool skipsLevels = std::ranges::none_of(objects, [&](const SceneObject* object) { return EndsIn(object, names, false); });
+    std::erase_if(objects, [&](const SceneObject* object) { return !EndsIn(object, names, skipsLevels); });
     return objects;
 }
 
