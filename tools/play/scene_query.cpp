@@ -85,7 +85,8 @@ std::vector<SceneObject*> Match(std::string_view pathEnding) {
     const auto names = Strings::Split(pathEnding, '/');
     auto objects = Scene::Current().Root().Subtree(false);
     // Where nothing ends in exactly these names, levels may be skipped, as in a template: "ShopView/Close".
-    const bool skipsLevels = std::ranges::none_of(objects, [&](const SceneObject* object) { return EndsIn(object, names, false); });
+    const bool skipsLevels =
+        std::ranges::none_of(objects, [&](const SceneObject* object) { return EndsIn(object, names, false); });
     std::erase_if(objects, [&](const SceneObject* object) { return !EndsIn(object, names, skipsLevels); });
     return objects;
 }
