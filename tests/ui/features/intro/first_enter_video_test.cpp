@@ -25,10 +25,10 @@ TEST_F(FirstEnterVideoTest, PlaysAgainUntilItWasWatchedAndHoldsTheGameBackMeanwh
     Game().Wait(4);
     EXPECT_EQ(Game().TextOf(kCaption), "");
     EXPECT_GT(Player().CurrentMoney(), 0);
-    EXPECT_EQ(TrackedEvents("complete_story_video").size(), 1U);
 
-    Game().KillAndRestart();
-    Game().Until("MainView");
+    Reboot();
+    Game().Wait(2);
+    EXPECT_EQ(TrackedEvents("complete_story_video").size(), 1U);
     EXPECT_EQ(Game().TextOf(kCaption), "");
 }
 
