@@ -158,6 +158,22 @@ TEST_F(EventRulesTest, AWholeSeasonFromLockedToACleanNextOne) {
     EXPECT_EQ(Player().GetCurrentStarCount(), 1);
 }
 
+TEST_F(EventRulesTest, ASeasonShowsAMapEarlyAndPassesByAPlayerWhoStaysLockedOut) {
+    StartOnMap(1, kSeasonSeconds - kHour - 30);
+    for (const int stars : {11, 12}) {
+        EarnStars(stars);
+        Controller().CheckActivity();
+        Game().Wait(1);
+        ASSERT_EQ(Controller().OpenedEvent() != nullptr, stars == 12);
+    }
+    const auto event = Event();
+    EXPECT_EQ(event->States(), Lock);
+    Game().Wait(30);
+    EXPECT_EQ(event->States(), Deadline);
+    Controller().AfterSyncTime(event->EndTime());
+    EXPECT_TRUE(event->IsClosed());
+}
+
 TEST_F(EventRulesTest, OpeningJoiningAndScoringSurviveAKillAndAQuit) {
     StartOnMap(5);
     const auto killAndRestart = [&] {
@@ -294,8 +310,9 @@ TEST_F(EventRulesTest, AClosedSeasonFallsSilentAndNeverReopens) {
 TEST_F(EventRulesTest, AFinalLeaderboardWithoutThePlayerLetsTheClaimGoOn) {
     StartOnMap(5);
     Event()->Participate();
-    Game().Away(kSeasonSeconds);
-    Game().Wait(1);
+    Game().Restart(kSeasonSeconds);
+    RunToMainView();
+    EXPECT_EQ(Event()->States(), ReadyToClose);
     bool canShow = false;
     ShowSportsViewHandler poller;
     poller.Check(Event(), [&] { canShow = true; });

@@ -9,6 +9,7 @@
 #include "framework/setting/setting_component.h"
 #include "services/ads/ads_show_component.h"
 #include "services/offers/iap_component.h"
+#include "services/sdk/game_sdk_init_component.h"
 #include "services/sdk/reporting_sdks.h"
 #include "services/sdk/sdk_platforms.h"
 #include "standins/ads/local_ads.h"
@@ -139,6 +140,45 @@ TEST_F(ServicesInGameTest, AnAdPaysOnlyWhenWatchedAndKeepsItsCallbackFromALaterR
     ASSERT_EQ(TrackedEvents("complete_video").size(), 1);
     EXPECT_EQ(TrackedEvents("complete_video")[0]["reason"], "tap_x2");
     EXPECT_EQ(TrackedEvents("ad_impression").size(), 2);
+}
+
+TEST_F(ServicesInGameTest, TheOfflinePageAndTheSpecialGiftPayOnlyForAWatchedAd) {
+    const auto expectPayOnlyWhenWatched = [&](const std::string& page, const char* claimEvent) {
+        SCOPED_TRACE(page);
+        Game().UntilReachable("WatchAd");
+        Game().Tap("WatchAd");
+        Game().UntilReachable("AdSheet/Close");
+        EXPECT_FALSE(Game().CanReach("WatchAd"));
+        Game().Tap("AdSheet/Close");
+        Game().Wait(5);
+        EXPECT_TRUE(Game().IsOpen(page));
+        EXPECT_THAT(TrackedEvents(claimEvent), IsEmpty());
+
+        const double money = Player().CurrentMoney();
+        Game().Tap("WatchAd");
+        Game().Wait(5);
+        EXPECT_FALSE(Game().IsOpen(page));
+        ASSERT_EQ(TrackedEvents(claimEvent).size(), 1);
+        EXPECT_GE(Player().CurrentMoney() - money, TrackedEvents(claimEvent)[0]["cash_amount"].get<double>());
+    };
+    Start();
+    Game().Away(3600);
+    expectPayOnlyWhenWatched("OfflineView", "claim_offline_income");
+    UIExtension::OpenUIForm(EnumUIForm::SpecialGiftView);
+    expectPayOnlyWhenWatched("SpecialGiftView", "claim_special_gift");
+}
+
+TEST_F(ServicesInGameTest, TheLoadingDotsGoRoundAndStartOver) {
+    Start();
+    for (int showing = 0; showing < 2; ++showing) {
+        GameComponentCenter::GameSdk->ShowLoading();
+        Game().Wait(0.25);
+        for (const char* text : {"Loading", "Loading.", "Loading..", "Loading...", "Loading"}) {
+            EXPECT_EQ(Game().TextOf("LoadingText"), text);
+            Game().Wait(0.5);
+        }
+        GameComponentCenter::GameSdk->HideLoading();
+    }
 }
 
 TEST_F(ServicesInGameTest, AdsThatFailAreRefusedAndComeBack) {
