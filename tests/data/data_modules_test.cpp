@@ -1,4 +1,3 @@
-#include "data/player_test.h"
 #include "data/modules/data_box.h"
 #include "data/modules/data_bullet_screen.h"
 #include "data/modules/data_character.h"
@@ -11,6 +10,7 @@
 #include "data/modules/data_ui.h"
 #include "data/modules/data_unlock_fans_reward.h"
 #include "data/modules/data_upgrade_item.h"
+#include "data/player_test.h"
 
 namespace kelvario {
 namespace {
@@ -207,5 +207,5 @@ TEST_F(DataModulesTest, JoinedTablesGiveAssetPathsAndAnUnloadedModuleNeutralAnsw
     EXPECT_FALSE(DataOf<DataStory>().CanShowStory());
 }
 
-} // namespace
-} // namespace kelvario
+}  // namespace
+}  // namespace kelvario

@@ -82,5 +82,5 @@ TEST(DataRowTest, ATablesNameSelectsItsRowClass) {
     EXPECT_FALSE(DataTableExtension::CreateTable("Boxes"));
 }
 
-} // namespace
-} // namespace kelvario
+}  // namespace
+}  // namespace kelvario

@@ -1,7 +1,7 @@
-#include "data/player_test.h"
 #include "data/collection_util.h"
 #include "data/modules/data_box.h"
 #include "data/modules/data_collection.h"
+#include "data/player_test.h"
 #include "engine/core/clocks.h"
 
 namespace kelvario {
@@ -31,7 +31,9 @@ protected:
         ReplaceTable<DataBox>(std::vector{box});
     }
 
-    static TypeOfCollectionQuality QualityOf(int card) { return DataOf<DataCollection>().GetCollection(card)->CardQuality(); }
+    static TypeOfCollectionQuality QualityOf(int card) {
+        return DataOf<DataCollection>().GetCollection(card)->CardQuality();
+    }
 };
 
 TEST_F(PlayerCardsTest, TheFirstCardIsFixedAndEveryEighteenthOfBigChestsIsLegendary) {
@@ -58,7 +60,8 @@ TEST_F(PlayerCardsTest, CardsThatLagComeUpMoreOften) {
     EXPECT_THAT(DataCollection::DrawWeights({5, 0, 0}), ElementsAre(1, 2, 2));
 
     // Item 1 has not been bought, and card 3 is switched off.
-    UseRows<DataCollection, DRCollection>({"1,,10,24,50,1,0,,true,1,0", "2,,10,2,5,1,0,,true,,0", "3,,10,2,5,1,0,,false,,0"});
+    UseRows<DataCollection, DRCollection>(
+        {"1,,10,24,50,1,0,,true,1,0", "2,,10,2,5,1,0,,true,,0", "3,,10,2,5,1,0,,false,,0"});
     for (int draw = 0; draw < 30; ++draw) {
         EXPECT_EQ(DataOf<DataCollection>().GetRandomCollectionByQuality(Rare)->Id, 2);
     }
@@ -98,8 +101,9 @@ TEST_F(PlayerCardsTest, CopiesBuyLevelsAndASurplusIsGivenBack) {
 }
 
 TEST_F(PlayerCardsTest, BonusesApplyByTheirBoosterType) {
-    UseRows<DataCollection, DRCollection>({"1,,10,2,25,1,0,,true,,0", "2,,10,2,25,1,0,,true,,0", "3,,10,5,2,3,0,,true,,0",
-                                           "4,,10,3,4,5,0,,true,,0", "5,,10,24,100,1,0,,true,4,0", "6,,10,6,50,1,0,,false,,0"});
+    UseRows<DataCollection, DRCollection>({"1,,10,2,25,1,0,,true,,0", "2,,10,2,25,1,0,,true,,0",
+                                           "3,,10,5,2,3,0,,true,,0", "4,,10,3,4,5,0,,true,,0",
+                                           "5,,10,24,100,1,0,,true,4,0", "6,,10,6,50,1,0,,false,,0"});
     EXPECT_EQ(BuffValue(10, AdCashUp), 10) << "a factor that nobody owns changes nothing";
     // Each has one value, and the requirement list has more levels than that.
     Player().SetAllCollectionLevel(3);
@@ -117,8 +121,11 @@ TEST_F(PlayerCardsTest, BonusesApplyByTheirBoosterType) {
 }
 
 TEST_F(PlayerCardsTest, OddCardsInTheSaveGiveNoBonusAndLoseNothing) {
-    StartAgain(0, {{"UserCollectionModel", R"({"m_Collections":[10,777,20]})"}, {"UserCollection777", "1"}, {"UserCollection20", "3"}});
-    EXPECT_EQ(Player().GetCollectionBuffValue(IdleIncomeUp), DataOf<DataCollection>().GetCollection(20)->BoosterValue[1]);
+    StartAgain(0, {{"UserCollectionModel", R"({"m_Collections":[10,777,20]})"},
+                   {"UserCollection777", "1"},
+                   {"UserCollection20", "3"}});
+    EXPECT_EQ(Player().GetCollectionBuffValue(IdleIncomeUp),
+              DataOf<DataCollection>().GetCollection(20)->BoosterValue[1]);
 
     Configure([](GameConfig& game) { game.collection_booster_upgrade.clear(); });
     StartAgain();
@@ -151,7 +158,8 @@ TEST_F(PlayerCardsTest, DailyChestsAndGiftsRefillOnceADay) {
         Player().BuyDailyChest();
         Player().AddAdBoosterRewardClaimedCount(EnumAdBooster::MixMoneyBullion);
         Player().AddMixBullionTimes();
-        return std::vector{Saved("UserDailyChest"), Saved("UserAdBoosterMixMoneyBullion"), Saved("UserAdBoosterMixMoneyBullionBullionTimes")};
+        return std::vector{Saved("UserDailyChest"), Saved("UserAdBoosterMixMoneyBullion"),
+                           Saved("UserAdBoosterMixMoneyBullionBullionTimes")};
     };
     takeOneOfEach();
     EXPECT_THAT(takeOneOfEach(), ElementsAre("1", "2", "2"));
@@ -159,5 +167,5 @@ TEST_F(PlayerCardsTest, DailyChestsAndGiftsRefillOnceADay) {
     EXPECT_THAT(takeOneOfEach(), ElementsAre("2", "1", "1"));
 }
 
-} // namespace
-} // namespace kelvario
+}  // namespace
+}  // namespace kelvario

@@ -1,8 +1,9 @@
-#include "data/player_test.h"
 #include "data/modules/data_tools.h"
+#include "data/player_test.h"
 #include "data/reward_utility.h"
 #include "engine/core/clocks.h"
 #include "engine/engine.h"
+#include "engine/platform/json.h"
 #include "game/boosters/ad_booster_component.h"
 #include "util/time/count_down_timer.h"
 
@@ -29,7 +30,9 @@ protected:
 
     static void Run(EnumTools tool, int seconds) { Player().UseTimeTool(static_cast<int>(tool), seconds); }
     static double SecondsLeft(EnumTools tool) {
-        return Player().IsToolInUse(tool) ? static_cast<double>(Player().ToolsTimer().at(static_cast<int>(tool))->RemainTime) : 0;
+        return Player().IsToolInUse(tool)
+                   ? static_cast<double>(Player().ToolsTimer().at(static_cast<int>(tool))->RemainTime)
+                   : 0;
     }
 };
 
@@ -132,7 +135,8 @@ TEST_F(PlayerIncomeTest, PlayingTimeNeverCountsAsAbsence) {
 TEST_F(PlayerIncomeTest, BoostsRunDownDuringAnAbsence) {
     Run(EnumTools::Pizza, 30);
     GameComponentCenter::AdBooster->UseDoubleIncome(EnumAdBooster::DoubleIdleIncome);
-    const auto doubled = static_cast<double>(GameComponentCenter::AdBooster->RemainingSeconds(EnumAdBooster::DoubleIdleIncome));
+    const auto doubled =
+        static_cast<double>(GameComponentCenter::AdBooster->RemainingSeconds(EnumAdBooster::DoubleIdleIncome));
     Run(EnumTools::Coffee, 1500);
     Game().Away(1000);
     const double weightedSeconds = 30 * 6 + (doubled - 30) * 2 + (1000 - doubled);
@@ -148,7 +152,8 @@ TEST_F(PlayerIncomeTest, AToolLosesTheWholeTimeThatTheGameWasClosed) {
         double closedFor;
         double left;
     };
-    for (const Case& each : {Case{12000, 10000, 2000}, Case{9000, 10000, 0}, Case{300, 100, 200}, Case{50, 100, 0}, Case{300, -5000, 300}}) {
+    for (const Case& each : {Case{12000, 10000, 2000}, Case{9000, 10000, 0}, Case{300, 100, 200}, Case{50, 100, 0},
+                             Case{300, -5000, 300}}) {
         SCOPED_TRACE(each.closedFor);
         Player().ClearTools();
         Run(EnumTools::Pizza, each.seconds);
@@ -181,7 +186,8 @@ TEST_F(PlayerIncomeTest, ToolsExtendEndAndPay) {
 }
 
 TEST_F(PlayerIncomeTest, RewardsOnlyEverGive) {
-    const std::pair<int, int> rewards[] = {{9, 50}, {16, 3}, {2, 3}, {7, 1}, {9, -20}, {16, -1}, {3, 0}, {99, 1}, {13, 1}};
+    const std::pair<int, int> rewards[] = {{9, 50},  {16, 3}, {2, 3},  {7, 1}, {9, -20},
+                                           {16, -1}, {3, 0},  {99, 1}, {13, 1}};
     RewardUtility::GetRewards(rewards);
     EXPECT_EQ(Saved("UserCurrentBullion"), "50");
     EXPECT_EQ(Saved("UserCoin"), "3");
@@ -192,5 +198,5 @@ TEST_F(PlayerIncomeTest, RewardsOnlyEverGive) {
     EXPECT_THAT(TakeErrors(), HasSubstr("cannot find event activity!"));
 }
 
-} // namespace
-} // namespace kelvario
+}  // namespace
+}  // namespace kelvario

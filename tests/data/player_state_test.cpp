@@ -1,8 +1,8 @@
-#include "data/player_test.h"
 #include "data/modules/data_map.h"
-#include "data/rows/presentation_rows.h"
+#include "data/player_test.h"
 #include "data/remote/user_info_cache.h"
 #include "data/reward_utility.h"
+#include "data/rows/presentation_rows.h"
 #include "engine/core/clocks.h"
 #include "engine/core/files.h"
 #include "engine/engine.h"
@@ -26,7 +26,8 @@ TEST_F(PlayerStateTest, ACareerLeavesItsValuesUnderItsKeys) {
 
     // Earn and upgrade.
     const double price = Player().GetNextLevelUpgradeInfoById(1)->UpgradePrice;
-    Game().WaitFor("the first upgrade", [&] { return Player().CurrentMoney() >= price; }, 10);
+    Game().WaitFor(
+        "the first upgrade", [&] { return Player().CurrentMoney() >= price; }, 10);
     const double before = Player().CurrentMoney();
     Buy(1);
     EXPECT_NEAR(std::stod(Saved("UserCurrentMoney")), before - price, 1e-9);
@@ -64,7 +65,8 @@ TEST_F(PlayerStateTest, ACareerLeavesItsValuesUnderItsKeys) {
     // The event world has its own of nearly everything.
     Player().ChangeToEvent(10001);
     FinishChange();
-    EXPECT_EQ(std::tuple(Player().CurrentMapId(), Player().CurrentMoney(), Player().CurrentBullion()), std::tuple(10001, 0, 40));
+    EXPECT_EQ(std::tuple(Player().CurrentMapId(), Player().CurrentMoney(), Player().CurrentBullion()),
+              std::tuple(10001, 0, 40));
     EXPECT_THAT(Player().GetAllCollectedCollection(), IsEmpty());
     Game().Wait(300);
     Buy(2001);
@@ -131,6 +133,8 @@ TEST_F(PlayerStateTest, AToolOfTheWorldLeftCannotEndTheToolOfTheOther) {
     Player().UseTimeTool(3, 1);
     Game().Wait(0.98);
     Player().ChangeToEvent(10001);
+    EXPECT_THAT(Player().ToolsTimer(), IsEmpty());
+    EXPECT_EQ(Saved("UserInUseTool3"), "1");
     Game().RunFrame(0.3);
     FinishChange();
     EXPECT_EQ(Player().GetPizzaDuration(), 15);
@@ -165,7 +169,8 @@ TEST_F(PlayerStateTest, ADamagedSaveStillStarts) {
     Game().Wait(2);
     EXPECT_EQ(std::pair(Player().UserGroup(), Player().CurrentMapId()), std::pair(0, 13));
     EXPECT_EQ(Saved("CurrentMapId"), "99") << "a later version of the game may have that map";
-    EXPECT_TRUE(std::isfinite(Player().CurrentMoney() + Player().CurrentFansCount() + Player().GetOfflineRewardCount()));
+    EXPECT_TRUE(
+        std::isfinite(Player().CurrentMoney() + Player().CurrentFansCount() + Player().GetOfflineRewardCount()));
     EXPECT_THAT(TakeErrors(), HasSubstr("no user group 7"));
 }
 
@@ -212,7 +217,8 @@ TEST_F(PlayerStateTest, TheSavingsBankFillsOffersItselfAndPaysOut) {
     EXPECT_EQ(Player().PigBankState(), StateOfPigBank::CannotBuy);
     Player().PurchasePigBank();
     EXPECT_THAT(TakeErrors(), HasSubstr("no plan"));
-    EXPECT_EQ(std::tuple(Player().CurrentBullion(), Player().PigBankPurchaseTimes(), offer()), std::tuple(0, 0, "none"));
+    EXPECT_EQ(std::tuple(Player().CurrentBullion(), Player().PigBankPurchaseTimes(), offer()),
+              std::tuple(0, 0, "none"));
 
     // The first look after the unlock pins the plan, which then holds.
     FinishMap();
@@ -230,7 +236,8 @@ TEST_F(PlayerStateTest, TheSavingsBankFillsOffersItselfAndPaysOut) {
     EXPECT_EQ(offer(), "full_launch");
 
     Player().PurchasePigBank();
-    EXPECT_EQ(std::tuple(Player().CurrentBullion(), Player().PigBankSavedBullion(), Player().PigBankBullionLimit()), std::tuple(25, 0, 99));
+    EXPECT_EQ(std::tuple(Player().CurrentBullion(), Player().PigBankSavedBullion(), Player().PigBankBullionLimit()),
+              std::tuple(25, 0, 99));
 }
 
 TEST_F(PlayerStateTest, OnlyWhatWasJustGivenIsMarkedNew) {
@@ -264,6 +271,7 @@ TEST_F(PlayerStateTest, ANameIsMadeUpOnceAndCheckedWordByWord) {
 
 TEST_F(PlayerStateTest, AnOpenEventGivesItsTrophiesAndBeginsWithoutOldCards) {
     m_Options.service = LaunchOptions().service;
+    m_Package.Write("Templates/Activity/Event/EventEntry.template", R"(<Object name="EventEntry"/>)");
     Start({{"CurrentMapId", "2"}});
     Game().WaitFor("an event", [] { return ActivityController::Instance().OpenedEvent() != nullptr; });
     const int eventId = ActivityController::Instance().OpenedEvent()->EventId();
@@ -310,5 +318,5 @@ TEST_F(PlayerStateTest, OnlyAWholeRemoteConfigurationReplacesTheLastOne) {
     EXPECT_THAT(TakeErrors(), HasSubstr("deserilize local config exception "));
 }
 
-} // namespace
-} // namespace kelvario
+}  // namespace
+}  // namespace kelvario

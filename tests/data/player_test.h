@@ -21,8 +21,10 @@ protected:
 
     PlayerTest() {
         m_Options.service = "off";
-        for (const char* form : {"MainView/MainView", "Overlay/OfflineView", "Cover/MapChangedView", "Popup/PigBankPurchaseView"}) {
-            m_Package.Write(fmt::format("Templates/UI/{}.template", form), R"(<Object name="Blank"><PlainForm/></Object>)");
+        for (const char* form :
+             {"MainView/MainView", "Overlay/OfflineView", "Cover/MapChangedView", "Popup/PigBankPurchaseView"}) {
+            m_Package.Write(fmt::format("Templates/UI/{}.template", form),
+                            R"(<Object name="Blank"><PlainForm/></Object>)");
         }
     }
 
@@ -57,7 +59,8 @@ protected:
     static std::string Saved(const std::string& key) { return Preferences::GetString("UserGameData." + key, "(none)"); }
 
     static void Buy(int itemId) {
-        Player().DoUpgradeById(itemId, DataOf<DataUpgradeInfoMap>().GetUpgradePrice(Player().GetNextLevelUpgradeInfoById(itemId)));
+        Player().DoUpgradeById(
+            itemId, DataOf<DataUpgradeInfoMap>().GetUpgradePrice(Player().GetNextLevelUpgradeInfoById(itemId)));
     }
 
     static void Configure(const std::function<void(GameConfig&)>& change) {
@@ -67,13 +70,15 @@ protected:
     }
 
     // A row from its comma-separated form.
-    template <class Row> static Row RowOf(std::string_view line) {
+    template <class Row>
+    static Row RowOf(std::string_view line) {
         Row row;
         row.ParseDataRow(line);
         return row;
     }
 
-    template <class Module, class Row> static void UseRows(std::initializer_list<std::string_view> lines) {
+    template <class Module, class Row>
+    static void UseRows(std::initializer_list<std::string_view> lines) {
         std::vector<Row> rows;
         for (const std::string_view line : lines) {
             rows.push_back(RowOf<Row>(line));
@@ -85,4 +90,4 @@ protected:
     TemporaryFolder m_Package;
 };
 
-} // namespace kelvario
+}  // namespace kelvario

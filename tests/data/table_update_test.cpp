@@ -1,8 +1,8 @@
 #include <httplib.h>
 #include <mutex>
 #include <thread>
-#include "data/player_test.h"
 #include "data/modules/data_task_box.h"
+#include "data/player_test.h"
 #include "data/update/default_data_table_update_helper.h"
 #include "engine/core/files.h"
 #include "engine/platform/data_folder.h"
@@ -27,6 +27,8 @@ public:
             response.status = file == m_Files.end() ? 404 : 200;
             response.body = file == m_Files.end() ? "" : file->second;
         });
+        // An idle connection would hold up the end of the test.
+        m_Server.set_keep_alive_max_count(1);
         m_Port = m_Server.bind_to_any_port("127.0.0.1");
         m_Thread = std::jthread([this] { m_Server.listen_after_bind(); });
         while (!m_Server.is_running()) {
@@ -63,9 +65,15 @@ protected:
         Start();
     }
 
-    static std::string FileOf(std::string_view table) { return fmt::format("Group{}/{}.bytes", Player().UserGroup(), table); }
-    static std::string CopyOf(std::string_view table) { return Files::Read(DataFolder::PathOf(FileOf(table))).value_or("(none)"); }
-    static std::string TaskBoxNeeding(int score) { return RowCodec::EncodeRecord(RowOf<DRTaskBox>(fmt::format("1,{},1,1", score)).Cells()); }
+    static std::string FileOf(std::string_view table) {
+        return fmt::format("Group{}/{}.bytes", Player().UserGroup(), table);
+    }
+    static std::string CopyOf(std::string_view table) {
+        return Files::Read(DataFolder::PathOf(FileOf(table))).value_or("(none)");
+    }
+    static std::string TaskBoxNeeding(int score) {
+        return RowCodec::EncodeRecord(RowOf<DRTaskBox>(fmt::format("1,{},1,1", score)).Cells());
+    }
     static std::int64_t Release() { return Player().DataTableVersionInfo()->update_time; }
 
     static std::string Versions(const std::vector<std::string>& names) {
@@ -74,7 +82,8 @@ protected:
             release.assets.push_back({name, "changed", 0});
         }
         // Only the first entry whose range holds the running version counts.
-        return JsonUtility::Write(DataTableUpdateServerModel{{{"0.0.1~0.0.2", 70, {}}, release, {"0.0.0~9.9.9", 90, {}}}});
+        return JsonUtility::Write(
+            DataTableUpdateServerModel{{{"0.0.1~0.0.2", 70, {}}, release, {"0.0.0~9.9.9", 90, {}}}});
     }
 
     static std::vector<std::string> TempFiles() {
@@ -87,11 +96,6 @@ protected:
         m_Store.TakeRequests();
         StartAgain();
         Game().Wait(1);
-    }
-
-    void TearDown() override {
-        // Whatever else the game asks of this server fails.
-        TakeErrors();
     }
 
     TableStore m_Store;
@@ -116,7 +120,8 @@ TEST_F(TableUpdateTest, AnUpdateArrivesWholeOrNotAtAll) {
     m_DataFolder.Write(FileOf("Map") + "_update_temp_file", "left by an old run");
     const std::string map = CopyOf("Map");
     StartAndUpdate();
-    EXPECT_THAT(m_Store.TakeRequests(), testing::UnorderedElementsAre("versions.json", FileOf("TaskBox"), FileOf("TaskBox_10003")));
+    EXPECT_THAT(m_Store.TakeRequests(),
+                testing::UnorderedElementsAre("versions.json", FileOf("TaskBox"), FileOf("TaskBox_10003")));
     EXPECT_EQ(std::tuple(CopyOf("TaskBox_10003"), CopyOf("Map"), Release()), std::tuple(TaskBoxNeeding(5), map, 50));
 
     StartAndUpdate();
@@ -131,8 +136,9 @@ TEST_F(TableUpdateTest, AnUpdateArrivesWholeOrNotAtAll) {
 }
 
 TEST_F(TableUpdateTest, TheStoreCanWriteNothingButTables) {
-    m_Store.Put("versions.json", Versions({"preferences.db", "Group0/../preferences.db", "/tmp/Map.bytes", "../Group0/Map.bytes",
-                                           "Group0/Map_/../../x.bytes", "Group9/Map.bytes", "Group0/Notes.bytes"}));
+    m_Store.Put("versions.json",
+                Versions({"preferences.db", "Group0/../preferences.db", "/tmp/Map.bytes", "../Group0/Map.bytes",
+                          "Group0/Map_/../../x.bytes", "Group9/Map.bytes", "Group0/Notes.bytes"}));
     StartAndUpdate();
     EXPECT_THAT(m_Store.TakeRequests(), testing::ElementsAre("versions.json"));
     EXPECT_EQ(Release(), 50);
@@ -142,7 +148,8 @@ TEST_F(TableUpdateTest, ADamagedVersionsDocumentChangesNothing) {
     const std::int64_t before = Release();
     for (const auto& [document, error] : {std::pair(R"({"versions":[{"verison_ra)", "data missing!!!"),
                                           std::pair(R"({"versions":7})", "data missing!!!"),
-                                          std::pair(R"({"versions":[{"verison_range":"1.0.0","update_time":9}]})", "version range format is invalid!!!")}) {
+                                          std::pair(R"({"versions":[{"verison_range":"1.0.0","update_time":9}]})",
+                                                    "version range format is invalid!!!")}) {
         m_Store.Put("versions.json", document);
         StartAndUpdate();
         EXPECT_THAT(TakeErrors(), HasSubstr(error));
@@ -188,5 +195,5 @@ TEST_F(TableUpdateTest, ANewBuildBringsItsTablesAndAFailedCopyIsTriedAgain) {
     StartAgain();
 }
 
-} // namespace
-} // namespace kelvario
+}  // namespace
+}  // namespace kelvario

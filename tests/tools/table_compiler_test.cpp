@@ -15,11 +15,14 @@ using testing::HasSubstr;
 // The real table sources in a folder of their own, so that a test can spoil one.
 class TableCompilerTest : public testing::Test {
 protected:
-    static std::string Original(const std::string& path) { return Files::Read(SourceFolder() + "/content/" + path).value(); }
+    static std::string Original(const std::string& path) {
+        return Files::Read(SourceFolder() + "/content/" + path).value();
+    }
 
     void SetUp() override {
         for (const std::string& path : Files::List(SourceFolder() + "/content")) {
-            if (path.starts_with("Tables/") || path.starts_with("RemoteData/") || path.starts_with("Configs/") || path.ends_with("/map.xml")) {
+            if (path.starts_with("Tables/") || path.starts_with("RemoteData/") || path.starts_with("Configs/") ||
+                path.ends_with("/map.xml")) {
                 m_Sources.Write(path, Original(path));
             }
         }
@@ -129,5 +132,5 @@ TEST_F(TableCompilerTest, TheCardsCoverEveryBonusAndThePoolsEveryTask) {
     EXPECT_EQ(tasks.size(), 23U);
 }
 
-} // namespace
-} // namespace kelvario
+}  // namespace
+}  // namespace kelvario

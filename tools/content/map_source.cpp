@@ -1,45 +1,50 @@
-#include "map_source.h"
+#include "content/map_source.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 
-#include "content_build.h"
+#include "content/content_build.h"
 
 namespace kelvario {
 namespace {
 
 constexpr std::string_view kMapFile = "/map.xml";
+constexpr int kFewestStages = 3;
+constexpr int kMostStages = 4;
 
-MapItem ReadItem(const SourceFile& file, pugi::xml_node node) {
-    file.AllowOnly(node, {"id", "type", "name", "resource", "stages", "owned", "prop", "layer", "belt"});
+MapItem ReadItem(const Markup& node) {
+    node.AllowOnly({"id", "type", "name", "resource", "stages", "owned", "prop", "layer", "belt"});
     MapItem item;
-    item.origin = file.OriginOf(node);
-    item.id = file.Get<int>(node, "id");
-    item.type = file.Named(node, "type", EnumUpgradeType::Property, EnumUpgradeType::Ability);
-    item.name = file.Get<std::string>(node, "name");
-    item.resource = file.Get<std::string>(node, "resource");
-    item.stages = file.Get<int>(node, "stages");
-    item.isOwned = file.Get(node, "owned", false);
-    item.prop = node.attribute("prop").value();
-    item.isFront = file.Get<std::string>(node, "layer", "back") == "front";
-    item.hasBelt = file.Get(node, "belt", false);
+    item.origin = OriginOf(node);
+    item.id = node.Get<int>("id");
+    item.type = EnumeratorOf(node, "type", EnumUpgradeType::Property, EnumUpgradeType::Ability);
+    item.name = node.Get("name");
+    item.resource = node.Get("resource");
+    item.stages = node.Get<int>("stages");
+    item.isOwned = node.Get("owned", false);
+    item.prop = node.Get<std::string>("prop", "");
+    item.isFront = node.Choice("layer", false, {{"back", false}, {"front", true}});
+    item.hasBelt = node.Get("belt", false);
+    if (item.stages < kFewestStages || item.stages > kMostStages) {
+        node.FailOn("stages");
+    }
     return item;
 }
 
 MapSource ReadMap(const ContentBuild& build, const std::string& path) {
-    const SourceFile file(build, path, "Map");
+    const Markup root = ReadMarkup(build, path);
     MapSource map;
-    map.origin = file.OriginOf(file.Root());
-    map.folder = path.substr(0, path.size() - kMapFile.size());
-    map.id = file.Get<int>(file.Root(), "id");
-    map.name = file.Get<std::string>(file.Root(), "name");
-    map.types = file.Get<std::string>(file.Root(), "types");
-    if (map.folder != fmt::format("Maps/Map{}", map.id)) {
+    map.origin = OriginOf(root);
+
+    map.id = root.Get<int>("id");
+    map.name = root.Get("name");
+    map.types = root.Get("types");
+    if (path != fmt::format("Maps/Map{}{}", map.id, kMapFile)) {
         map.origin.Fail(fmt::format("map {0} belongs in Maps/Map{0}", map.id));
     }
-    for (const pugi::xml_node node : file.Root().children("Item")) {
-        map.items.push_back(ReadItem(file, node));
+    for (const Markup& node : ChildrenOf(root, "Item")) {
+        map.items.push_back(ReadItem(node));
     }
     return map;
 }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "content/source_markup.h"
 #include "data/data_enums.h"
-#include "source_file.h"
 
 namespace kelvario {
 
@@ -27,7 +27,6 @@ struct MapItem {
 // Maps/Map<id>/map.xml, from which both the item tables and the studio scene are made.
 struct MapSource {
     Origin origin;
-    std::string folder;  // "Maps/Map3"
     int id = 0;
     std::string name;
     std::string types;  // the four types' display names, joined by ';'

@@ -21,7 +21,6 @@ public:
     // The numbers of an attribute, parted by blanks or commas; none if it is absent.
     std::vector<float> Numbers(pugi::xml_node node, const char* attribute) const;
     float Number(pugi::xml_node node, const char* attribute, float fallback, float least, float most) const;
-    int LineOf(pugi::xml_node node) const { return LineAt(node.offset_debug()); }
     [[noreturn]] void Fail(pugi::xml_node node, std::string_view message) const;
 
 private:

@@ -69,6 +69,10 @@ void from_json(const Json& json, RemoteConfig& value) {
 }
 
 KV_DEFINE_JSON_MODEL(ShopPackageSub, itemid, count)
+KV_DEFINE_JSON_MODEL(AdsShowConfig, enable, name, open_level, interval, limit, count, items, refresh_time)
+KV_DEFINE_JSON_MODEL(AdsShowPlacementsConfig, placements)
+KV_DEFINE_JSON_MODEL(AdDisplayConfig, placements_config)
+KV_DEFINE_JSON_MODEL(NativeAdsConfig, rewarded_video_id, interstitial_id, banner_id)
 KV_DEFINE_JSON_MODEL(UserInfo, user_id, user_name, country_code, device_model, client_country_code, created_time,
                      updated_time, ut)
 KV_DEFINE_JSON_MODEL(LoginAPIOutput, remote_config, user)

@@ -162,6 +162,34 @@ struct ShopPackageSub {
     int count = 0;
 };
 
+// Further documents of the user service. The game reads none of them so far.
+struct AdsShowConfig {
+    bool enable = false;
+    std::string name;
+    int open_level = 0;
+    int interval = 0;
+    int limit = 0;
+    int count = 0;
+    std::vector<ShopPackageSub> items;
+    int refresh_time = 0;
+};
+
+struct AdsShowPlacementsConfig {
+    std::vector<AdsShowConfig> placements;
+};
+
+struct AdDisplayConfig {
+    AdsShowPlacementsConfig placements_config;
+};
+
+struct NativeAdsConfig {
+    std::string rewarded_video_id;
+    std::string interstitial_id;
+    std::string banner_id;
+};
+
+KV_DECLARE_JSON(AdDisplayConfig);
+KV_DECLARE_JSON(NativeAdsConfig);
 KV_DECLARE_JSON(RemoteConfig);
 KV_DECLARE_JSON(PigBankRemoteModel);
 KV_DECLARE_JSON(ShopPackageSub);

@@ -145,7 +145,7 @@ void DefaultDataTableUpdateHelper::CopyAllLocalDataTable(std::function<void()> o
 }
 
 void DefaultDataTableUpdateHelper::FetchServerVersion() {
-    if (!DataFolder::IsOpen()) {
+    if (!DataFolder::IsOpen() || ServiceSettings::Origin().empty()) {
         return;
     }
     const std::string path = TempPathOf("versions");

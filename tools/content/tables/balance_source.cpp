@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../content_build.h"
+#include "content/content_build.h"
+#include "content/tables/table_sources.h"
 #include "data/constant.h"
 #include "engine/core/numbers.h"
 #include "framework/config/config_component.h"
-#include "table_sources.h"
 
 namespace kelvario {
 namespace {
@@ -21,32 +21,31 @@ constexpr double kSecondsPerMinute = 60;
 class BalanceReader {
 public:
     BalanceReader(const ContentBuild& build, TableSet& tables)
-        : m_File(build, kBalanceSource, "Balance"), m_Tables(tables) {
+        : m_Root(ReadMarkup(build, kBalanceSource)), m_Tables(tables) {
         ReadBaseIncome(build);
-        m_BasePace.holds = m_File.Get<double>(m_File.Child(m_File.Root(), "Player"), "holds");
+        m_BasePace.holds = RequireChild(m_Root, "Player").Get<double>("holds");
         for (const EnumUpgradeType type : kUpgradeTypes) {
-            const std::string name(ToString(type));
-            const pugi::xml_node node = m_File.Root().find_child_by_attribute("Type", "name", name.c_str());
+            const Markup* node = FindChild(m_Root, "Type", "name", ToString(type));
             if (!node) {
-                m_File.OriginOf(m_File.Root()).Fail(fmt::format("no <Type> for {}", name));
+                m_Root.Fail(fmt::format("no <Type> for {}", ToString(type)));
             }
-            m_BasePace.shares[type] = {m_File.Above(node, "idle", 0), m_File.Above(node, "tap", 0)};
+            m_BasePace.shares[type] = {NumberAbove(*node, "idle", 0), NumberAbove(*node, "tap", 0)};
         }
     }
 
     MapPlan AddMap(const MapSource& map) {
-        const pugi::xml_node world = World(map.IsEvent());
-        const pugi::xml_node node = world.find_child_by_attribute("Map", "id", std::to_string(map.id).c_str());
-        if (!node) {
+        const Markup* found = FindChild(World(map.IsEvent()), "Map", "id", std::to_string(map.id));
+        if (!found) {
             map.origin.Fail(fmt::format("{} has no <Map> for map {}", kBalanceSource, map.id));
         }
-        m_File.AllowOnly(node, {"id", "multiple", "minutes", "windfall", "ramp", "growth", "stages", "effort", "chests",
-                                "room", "board"});
+        const Markup& node = *found;
+        node.AllowOnly(
+            {"id", "multiple", "minutes", "windfall", "ramp", "growth", "stages", "effort", "chests", "room", "board"});
         const Pace pace = ReadPace(node, map);
-        MapPlan plan{map, m_File.Above(node, "effort", 0), pace.stageLevels, PlanPurchases(map.items, pace)};
+        MapPlan plan{map, NumberAbove(node, "effort", 0), pace.stageLevels, PlanPurchases(map.items, pace)};
         AddMapRow(node, map);
         for (std::size_t index = 0; index < map.items.size(); ++index) {
-            AddItem(plan, index, m_File.OriginOf(node));
+            AddItem(plan, index, OriginOf(node));
         }
         if (map.IsEvent()) {
             AddTaskBox(true, NumberedTable("TaskBox", map.id));
@@ -56,16 +55,15 @@ public:
 
     // Thresholds rise by a constant ratio; the time and the reward of a stage rise evenly.
     void AddFans(bool isEvent) {
-        const pugi::xml_node node = m_File.Child(World(isEvent), "Fans");
-        const double first = m_File.Above(node, "first", 0);
-        const double last = m_File.Above(node, "last", first);
-        const int count = Numbers::ToInt(m_File.Above(node, "count", 1));
+        const Markup& node = RequireChild(World(isEvent), "Fans");
+        const double first = NumberAbove(node, "first", 0);
+        const double last = NumberAbove(node, "last", first);
+        const int count = Numbers::ToInt(NumberAbove(node, "count", 1));
         const std::vector<double> seconds = Range(node, "seconds");
         const std::vector<double> reward = Range(node, "reward");
         for (int stage = 0; stage < count; ++stage) {
             const double along = static_cast<double>(stage) / (count - 1);
-            auto& row =
-                m_Tables.Add<DRUnlockFansReward>(WorldTable("UnlockFansReward", isEvent), m_File.OriginOf(node));
+            auto& row = m_Tables.Add<DRUnlockFansReward>(WorldTable("UnlockFansReward", isEvent), OriginOf(node));
             row.Id = stage + 1;
             row.FansNumber = std::round(RoundToDigits(first * std::pow(last / first, along), 2));
             row.NeedTime = std::llround(std::lerp(seconds[0], seconds[1], along));
@@ -74,11 +72,11 @@ public:
     }
 
     void AddTaskBox(bool isEvent, const std::string& table) {
-        const pugi::xml_node node = m_File.Child(World(isEvent), "TaskBox");
-        const auto bigAt = m_File.Get<std::vector<int>>(node, "bigAt");
+        const Markup& node = RequireChild(World(isEvent), "TaskBox");
+        const auto bigAt = node.Get<std::vector<int>>("bigAt");
         int stage = 0;
-        for (const int score : m_File.Get<std::vector<int>>(node, "scores")) {
-            auto& row = m_Tables.Add<DRTaskBox>(table, m_File.OriginOf(node));
+        for (const int score : node.Get<std::vector<int>>("scores")) {
+            auto& row = m_Tables.Add<DRTaskBox>(table, OriginOf(node));
             row.Id = ++stage;
             row.NeedScore = score;
             row.BoxId = static_cast<int>(std::ranges::count(bigAt, stage) > 0 ? EnumBox::BigBox : EnumBox::SmallBox);
@@ -87,12 +85,12 @@ public:
     }
 
 private:
-    pugi::xml_node World(bool isEvent) const { return m_File.Child(m_File.Root(), isEvent ? "Events" : "Career"); }
+    const Markup& World(bool isEvent) const { return RequireChild(m_Root, isEvent ? "Events" : "Career"); }
 
-    std::vector<double> Range(pugi::xml_node node, const char* attribute) const {
-        auto range = m_File.Get<std::vector<double>>(node, attribute);
+    std::vector<double> Range(const Markup& node, const char* attribute) const {
+        auto range = node.Get<std::vector<double>>(attribute);
         if (range.size() != 2) {
-            m_File.OriginOf(node).Fail(fmt::format("{} needs a first and a last value", attribute));
+            node.Fail(fmt::format("{} needs a first and a last value", attribute));
         }
         return range;
     }
@@ -104,24 +102,24 @@ private:
             m_BasePace.idleIncome = config.GetInt(Constant::DefaultConfig::MoneyPerSecondBase);
             m_BasePace.tapIncome = config.GetInt(Constant::DefaultConfig::TapPerSecondBase);
         } catch (const std::runtime_error& error) {
-            Origin{build.SourcePath(kDefaultConfigSource), 1}.Fail(error.what());
+            Origin{kDefaultConfigSource, 1}.Fail(error.what());
         }
     }
 
-    Pace ReadPace(pugi::xml_node node, const MapSource& map) const {
+    Pace ReadPace(const Markup& node, const MapSource& map) const {
         Pace pace = m_BasePace;
-        const double multiple = m_File.Above(node, "multiple", 0);
+        const double multiple = NumberAbove(node, "multiple", 0);
         pace.idleIncome *= multiple;
         pace.tapIncome *= multiple;
-        pace.seconds = m_File.Above(node, "minutes", 0) * kSecondsPerMinute;
-        pace.windfall = m_File.Above(node, "windfall", 0);
-        pace.ramp = m_File.Above(node, "ramp", 0);
-        pace.growth = m_File.Above(node, "growth", 1);
-        pace.stageLevels = m_File.Get<std::vector<int>>(node, "stages");
+        pace.seconds = NumberAbove(node, "minutes", 0) * kSecondsPerMinute;
+        pace.windfall = NumberAbove(node, "windfall", 0);
+        pace.ramp = NumberAbove(node, "ramp", 0);
+        pace.growth = NumberAbove(node, "growth", 1);
+        pace.stageLevels = node.Get<std::vector<int>>("stages");
         const std::vector<int>& levels = pace.stageLevels;
         if (levels.empty() || levels.front() < 2 || levels.back() >= kLadderRowsPerItem ||
             std::ranges::adjacent_find(levels, std::greater_equal()) != levels.end()) {
-            m_File.OriginOf(node).Fail("stages must be rising levels from 2 to 999");
+            node.Fail("stages must be rising levels from 2 to 999");
         }
         for (const MapItem& item : map.items) {
             if (item.stages < 2 || item.stages > std::ssize(levels) + 1) {
@@ -131,20 +129,20 @@ private:
         return pace;
     }
 
-    void AddMapRow(pugi::xml_node node, const MapSource& map) {
-        auto& row = m_Tables.Add<DRMap>(WorldTable("Map", map.IsEvent()), m_File.OriginOf(node));
+    void AddMapRow(const Markup& node, const MapSource& map) {
+        auto& row = m_Tables.Add<DRMap>(WorldTable("Map", map.IsEvent()), OriginOf(node));
         row.Id = map.id;
         row.MapName = map.name;
-        row.Multiple = m_File.Get<double>(node, "multiple");
+        row.Multiple = node.Get<double>("multiple");
         row.IconIndex = map.id;
         row.TypeName = map.types;
         row.IdleInitialValue = m_BasePace.idleIncome * row.Multiple;
         row.TapInitialValue = m_BasePace.tapIncome * row.Multiple;
-        row.Box = m_File.Get<std::string>(node, "chests");
-        row.SpaceReward = node.attribute("room").value();
+        row.Box = node.Get("chests");
+        row.SpaceReward = node.Get<std::string>("room", "");
         if (map.IsEvent()) {
-            row.Custom = m_File.Get<std::string>(node, "board");
-            row.CollectionUpgrade = m_File.Get<std::vector<int>>(node.parent(), "cardLevels");
+            row.Custom = node.Get("board");
+            row.CollectionUpgrade = World(true).Get<std::vector<int>>("cardLevels");
         } else {
             row.Custom = std::to_string(map.id + kAvatarsOwnedAtStart);
         }
@@ -179,7 +177,7 @@ private:
         }
     }
 
-    SourceFile m_File;
+    Markup m_Root;
     TableSet& m_Tables;
     Pace m_BasePace;
 };

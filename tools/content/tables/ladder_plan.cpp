@@ -1,4 +1,4 @@
-#include "ladder_plan.h"
+#include "content/tables/ladder_plan.h"
 
 #include <fmt/core.h>
 

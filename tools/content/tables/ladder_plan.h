@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "../map_source.h"
+#include "content/map_source.h"
 
 namespace kelvario {
 

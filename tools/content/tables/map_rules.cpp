@@ -2,9 +2,9 @@
 #include <cmath>
 #include <set>
 
+#include "content/tables/table_rules.h"
 #include "data/delimited_text.h"
 #include "engine/core/strings.h"
-#include "table_rules.h"
 
 namespace kelvario {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "table_sources.h"
+#include "content/tables/table_sources.h"
 
 namespace kelvario {
 namespace {
@@ -27,30 +27,30 @@ double MoneySpentBy(const MapPlan& plan, double progress) {
     return RoundToDigits(money, 2);
 }
 
-std::string Target(const SourceFile& file, pugi::xml_node node, const MapPlan& plan) {
-    if (node.attribute("count")) {
-        return std::to_string(std::lround(file.Above(node, "count", 0) * plan.effort));
+std::string Target(const Markup& node, const MapPlan& plan) {
+    if (node.Has("count")) {
+        return std::to_string(std::lround(NumberAbove(node, "count", 0) * plan.effort));
     }
-    if (node.attribute("earned")) {
-        return fmt::format("{:.0f}", MoneySpentBy(plan, file.Above(node, "earned", 0)));
+    if (node.Has("earned")) {
+        return fmt::format("{:.0f}", MoneySpentBy(plan, NumberAbove(node, "earned", 0)));
     }
-    if (node.attribute("stage")) {
-        const int stage = file.Get<int>(node, "stage");
+    if (node.Has("stage")) {
+        const int stage = node.Get<int>("stage");
         if (plan.source.items.empty() || stage < 2 || stage > plan.source.items.front().stages) {
-            file.OriginOf(node).Fail(fmt::format("the first item of map {} has no such stage", plan.source.id));
+            node.Fail(fmt::format("the first item of map {} has no such stage", plan.source.id));
         }
         return fmt::format("{};{}", plan.source.items.front().id,
                            plan.stageLevels[static_cast<std::size_t>(stage - 2)]);
     }
-    return file.Get<std::string>(node, "target");
+    return node.Get("target");
 }
 
-std::string Reward(const SourceFile& file, pugi::xml_node node, const MapPlan& plan) {
-    if (node.attribute("bullion")) {
-        return fmt::format("{};{}", kBullionReward, file.Get<int>(node, "bullion"));
+std::string Reward(const Markup& node, const MapPlan& plan) {
+    if (node.Has("bullion")) {
+        return fmt::format("{};{}", kBullionReward, node.Get<int>("bullion"));
     }
-    const bool later = node.attribute("later");
-    const double seconds = file.Above(node, later ? "later" : "cash", 0) * plan.effort;
+    const bool later = node.Has("later");
+    const double seconds = NumberAbove(node, later ? "later" : "cash", 0) * plan.effort;
     const int step = seconds < kShownInSeconds ? 1 : kRewardStepSeconds;
     return fmt::format("{};{}", later ? kLaterCashReward : kCashReward, std::lround(seconds / step) * step);
 }
@@ -66,19 +66,19 @@ std::string ItemsToBuyFirst(const MapSource& map) {
     return ids;
 }
 
-DRMapTask& AddTask(const SourceFile& file, pugi::xml_node node, const MapPlan& plan, int id, TableSet& tables) {
-    file.AllowOnly(node, {"kind", "from", "weight", "target", "count", "earned", "stage", "cash", "later", "bullion"});
-    const auto kindName = file.Get<std::string>(node, "kind");
+DRMapTask& AddTask(const Markup& node, const MapPlan& plan, int id, TableSet& tables) {
+    node.AllowOnly({"kind", "from", "weight", "target", "count", "earned", "stage", "cash", "later", "bullion"});
+    const std::string kindName = node.Get("kind");
     const auto kinds = tables.Rows<DRTask>();
     const auto kind = std::ranges::find(kinds, kindName, &DRTask::ClassName);
     if (kind == kinds.end()) {
-        file.OriginOf(node).Fail(fmt::format("Task.xml has no {}", kindName));
+        node.Fail(fmt::format("Task.xml has no {}", kindName));
     }
-    auto& row = tables.Add<DRMapTask>(NumberedTable("MapTask", plan.source.id), file.OriginOf(node));
+    auto& row = tables.Add<DRMapTask>(NumberedTable("MapTask", plan.source.id), OriginOf(node));
     row.Id = id;
     row.TaskId = kind->Id;
-    row.TargetCount = Target(file, node, plan);
-    row.Reward = Reward(file, node, plan);
+    row.TargetCount = Target(node, plan);
+    row.Reward = Reward(node, plan);
     row.ExcludeId = kindName == "TaskUpgradeOneItem" ? ItemsToBuyFirst(plan.source) : "";
     return row;
 }
@@ -86,17 +86,18 @@ DRMapTask& AddTask(const SourceFile& file, pugi::xml_node node, const MapPlan& p
 }  // namespace
 
 void ReadMapTasks(const ContentBuild& build, const std::vector<MapPlan>& plans, TableSet& tables) {
-    const SourceFile file(build, "Tables/MapTasks.xml", "MapTasks");
+    const Markup root = ReadMarkup(build, "Tables/MapTasks.xml");
     for (const MapPlan& plan : plans) {
-        const std::string mapId = std::to_string(plan.source.id);
         int id = plan.source.id * kRowsPerMap;
-        for (const pugi::xml_node node : file.Root().find_child_by_attribute("Tutorial", "map", mapId.c_str())) {
-            AddTask(file, node, plan, ++id, tables);
+        if (const Markup* tutorial = FindChild(root, "Tutorial", "map", std::to_string(plan.source.id))) {
+            for (const Markup& node : tutorial->children) {
+                AddTask(node, plan, ++id, tables);
+            }
         }
         id = plan.source.id * kRowsPerMap + kFirstPoolRow;
-        for (const pugi::xml_node node : file.Child(file.Root(), "Pool").children("Task")) {
-            if (plan.source.id >= file.Get(node, "from", 0)) {
-                AddTask(file, node, plan, ++id, tables).Percent = static_cast<int>(file.Above(node, "weight", 0));
+        for (const Markup& node : ChildrenOf(RequireChild(root, "Pool"), "Task")) {
+            if (plan.source.id >= node.Get("from", 0)) {
+                AddTask(node, plan, ++id, tables).Percent = static_cast<int>(NumberAbove(node, "weight", 0));
             }
         }
     }

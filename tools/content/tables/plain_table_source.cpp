@@ -1,30 +1,35 @@
 #include <fmt/core.h>
 
-#include "../content_build.h"
+#include <algorithm>
+
+#include "content/content_build.h"
+#include "content/tables/table_sources.h"
 #include "engine/core/strings.h"
-#include "table_sources.h"
 
 namespace kelvario {
 namespace {
 
 // A row's attributes are its columns; one that it leaves out is taken from the file's <Defaults>.
+void ReadRow(const Markup& row, const Markup* defaults, std::string_view columnNames, std::span<const Cell> cells) {
+    const std::vector<std::string> columns = Strings::Words(Strings::ReplaceAll(columnNames, ",", " "));
+    for (const Markup::Attribute& attribute : row.attributes) {
+        if (std::ranges::count(columns, attribute.name) == 0) {
+            row.Fail(fmt::format("the table has no column {}", attribute.name));
+        }
+    }
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        const std::string& column = columns[index];
+        const Markup& source = !row.Has(column) && defaults && defaults->Has(column) ? *defaults : row;
+        std::visit([&]<class T>(T* cell) { *cell = source.Get<T>(column); }, cells[index]);
+    }
+}
+
 template <class Row>
 void ReadTable(const ContentBuild& build, const std::string& name, TableSet& tables) {
-    std::string columnList(Row::kColumnNames);
-    std::erase(columnList, ' ');
-    const std::vector<std::string> columns = Strings::Split(columnList, ',');
-
-    const SourceFile file(build, fmt::format("Tables/{}.xml", name), "Table");
-    const pugi::xml_node defaults = file.Root().child("Defaults");
-    file.AllowOnly(defaults, columns);
+    const Markup root = ReadMarkup(build, fmt::format("Tables/{}.xml", name));
     tables.Edit<Row>(name);
-    for (const pugi::xml_node node : file.Root().children("Row")) {
-        file.AllowOnly(node, columns);
-        const std::vector<Cell> cells = tables.Add<Row>(name, file.OriginOf(node)).Cells();
-        for (std::size_t index = 0; index < cells.size(); ++index) {
-            const char* column = columns[index].c_str();
-            file.Read(!node.attribute(column) && defaults.attribute(column) ? defaults : node, column, cells[index]);
-        }
+    for (const Markup& row : ChildrenOf(root, "Row")) {
+        ReadRow(row, root.Child("Defaults"), Row::kColumnNames, tables.Add<Row>(name, OriginOf(row)).Cells());
     }
 }
 

@@ -2,9 +2,9 @@
 #include <limits>
 #include <set>
 
+#include "content/tables/table_rules.h"
 #include "data/delimited_text.h"
 #include "engine/core/numbers.h"
-#include "table_rules.h"
 #include "ui/enum_ui_form.h"
 
 namespace kelvario {

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "table_rules.h"
+#include "content/tables/table_rules.h"
 
 namespace kelvario {
 namespace {

@@ -3,9 +3,9 @@
 #include <numeric>
 #include <set>
 
+#include "content/tables/table_rules.h"
 #include "data/delimited_text.h"
 #include "data/player/player_room.h"
-#include "table_rules.h"
 
 namespace kelvario {
 namespace {

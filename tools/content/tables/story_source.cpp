@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <regex>
 
-#include "../content_build.h"
+#include "content/content_build.h"
+#include "content/tables/table_sources.h"
 #include "data/delimited_text.h"
 #include "engine/core/strings.h"
-#include "table_sources.h"
 
 namespace kelvario {
 namespace {
@@ -22,14 +22,14 @@ struct Cast {
 };
 
 Cast ReadCast(const ContentBuild& build, TableSet& tables) {
-    const SourceFile file(build, "Tables/Stories/Cast.xml", "Cast");
+    const Markup root = ReadMarkup(build, "Tables/Stories/Cast.xml");
     Cast cast;
-    for (const pugi::xml_node node : file.Root().children("Character")) {
-        auto& row = tables.Add<DRCharacter>("Character", file.OriginOf(node));
-        row.Id = file.Get<int>(node, "id");
-        row.Name = file.Get<std::string>(node, "name");
+    for (const Markup& node : ChildrenOf(root, "Character")) {
+        auto& row = tables.Add<DRCharacter>("Character", OriginOf(node));
+        row.Id = node.Get<int>("id");
+        row.Name = node.Get("name");
         cast.idsByName[row.Name] = row.Id;
-        if (file.Get(node, "host", false)) {
+        if (node.Get("host", false)) {
             cast.hostId = row.Id;
         }
     }
@@ -169,7 +169,7 @@ void ReadStories(const ContentBuild& build, TableSet& tables) {
         for (const auto& map : tables.Rows<DRMap>(WorldTable("Map", isEvent))) {
             const std::string path = fmt::format("Tables/Stories/Map{}.story", map.Id);
             if (build.HasSource(path)) {
-                ScreenplayReader(cast, map.Id, tables).Read(build.SourcePath(path), build.Read(path));
+                ScreenplayReader(cast, map.Id, tables).Read(path, build.Read(path));
             }
         }
     }

@@ -1,10 +1,10 @@
-#include "table_rules.h"
+#include "content/tables/table_rules.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 
-#include "../content_build.h"
+#include "content/content_build.h"
 
 namespace kelvario {
 namespace {

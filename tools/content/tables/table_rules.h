@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "content/tables/table_set.h"
 #include "data/remote/remote_config.h"
-#include "table_set.h"
 
 namespace kelvario {
 

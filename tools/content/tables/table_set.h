@@ -3,7 +3,7 @@
 #include <map>
 #include <tuple>
 
-#include "../map_source.h"
+#include "content/map_source.h"
 #include "data/rows/map_rows.h"
 #include "data/rows/presentation_rows.h"
 #include "data/rows/reward_rows.h"

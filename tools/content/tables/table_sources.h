@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ladder_plan.h"
-#include "table_set.h"
+#include "content/tables/ladder_plan.h"
+#include "content/tables/table_set.h"
 
 // The readers of content/Tables. Each adds its tables to the set, and throws a ContentError at the first fault.
 namespace kelvario {

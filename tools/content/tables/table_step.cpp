@@ -1,13 +1,13 @@
 #include <fmt/core.h>
 
-#include "../content_build.h"
-#include "../steps.h"
+#include "content/content_build.h"
+#include "content/steps.h"
+#include "content/tables/table_rules.h"
+#include "content/tables/table_sources.h"
 #include "data/remote/remote_config.h"
 #include "data/update/data_table_versions.h"
 #include "engine/platform/codecs.h"
 #include "engine/platform/json.h"
-#include "table_rules.h"
-#include "table_sources.h"
 
 namespace kelvario {
 namespace {
@@ -44,7 +44,7 @@ RemoteConfig ReadRemoteConfig(const ContentBuild& build) {
     try {
         return Json::parse(build.Read(kRemoteConfigSource)).get<RemoteConfig>();
     } catch (const std::exception& error) {
-        Origin{build.SourcePath(kRemoteConfigSource), 1}.Fail(error.what());
+        Origin{kRemoteConfigSource, 1}.Fail(error.what());
     }
 }
 
@@ -60,8 +60,7 @@ TableSet ReadTables(const ContentBuild& build) {
 
 void CompileTables(ContentBuild& build) {
     const TableSet tables = ReadTables(build);
-    for (const std::string& fault :
-         CheckTables(tables, ReadRemoteConfig(build), build.SourcePath(kRemoteConfigSource))) {
+    for (const std::string& fault : CheckTables(tables, ReadRemoteConfig(build), kRemoteConfigSource)) {
         build.Fail(fault);
     }
     WriteTables(tables, build);

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <set>
 
+#include "content/tables/table_rules.h"
 #include "data/delimited_text.h"
 #include "engine/core/numbers.h"
-#include "table_rules.h"
 
 namespace kelvario {
 namespace {
