@@ -2,6 +2,7 @@
 
 #include "data/player/user_game_data_component.h"
 #include "data/remote/remote_config_cache.h"
+#include "engine/platform/json.h"
 #include "engine/scene/scene_object.h"
 #include "play/scene_query.h"
 #include "support/rules_test.h"

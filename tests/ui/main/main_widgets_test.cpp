@@ -136,7 +136,7 @@ TEST_F(CommentsTest, NoViewerSpeaksTwiceInFiveLinesEvenAcrossARestart) {
 }
 
 TEST_F(CommentsTest, TheStreamWaitsForItsTablesAndReusesItsBubbles) {
-    ReplaceTable<DataBulletScreen, DRBulletScreen>({});
+    DataOf<DataBulletScreen>().Unload();
     Game().Wait(60);
     const std::string stalled = Game().TextOf("Comments");
     MoveToNextMap();

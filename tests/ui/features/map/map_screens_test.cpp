@@ -19,7 +19,7 @@ TEST_F(MapScreensTest, TheListShowsWhereThePlayerStandsAndKeepsTheLastMapSecret)
     EXPECT_EQ(CountOf("Map1/Done") + CountOf("Map2/Here") + CountOf("Map12/Locked"), 3);
     EXPECT_EQ(CountOf("Content/Map13"), 0);
     EXPECT_LT(Shown("Content/Map1").CanvasPosition().y, Shown("Content/Map2").CanvasPosition().y);
-    EXPECT_TRUE(Game().CanReach("Content/Map2"));
+    EXPECT_TRUE(Shown("MapView/Viewport").ContainsCanvasPoint(Shown("Content/Map2").CanvasPosition()));
 }
 
 TEST_F(MapScreensTest, MovingOnGrantsTheRewardsAndPausesTheIncomeBehindTheIris) {
