@@ -157,7 +157,8 @@ KV_REGISTER_COMPONENT(NotingEntry);
 
 TEST_F(MainViewTest, AnEntryIconShowsAgainEachTimeItsConditionComesToHold) {
     ReplaceAsset("Templates/Noting.template", "<Object><NotingEntry/></Object>");
-    SceneObject& column = Instantiate(*ObjectTemplate::FromText(R"(<Object><EntryHandler _entryTemplates="Shared/Badge Noting"/></Object>)"));
+    SceneObject& column = Instantiate(
+        *ObjectTemplate::FromText(R"(<Object><EntryHandler _entryTemplates="Shared/Badge Noting"/></Object>)"));
     ASSERT_EQ(column.ChildCount(), 1);
     auto& entry = *column.Child(0).GetComponent<NotingEntry>();
     for (const bool isAvailable : {false, true, true, false, false, true}) {

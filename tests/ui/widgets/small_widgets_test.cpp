@@ -49,7 +49,8 @@ TEST_F(SmallWidgetsTest, AHeldButtonRepeatsEverFasterUntilTheFingerSlidesOff) {
 }
 
 TEST_F(SmallWidgetsTest, ABarTurnsItsValueIntoAWidth) {
-    SceneObject& bar = Build(R"(<Object size="400 20"><ProgressAnimation progress="Fill" minWidth="30"/><Object name="Fill"/></Object>)");
+    SceneObject& bar = Build(
+        R"(<Object size="400 20"><ProgressAnimation progress="Fill" minWidth="30"/><Object name="Fill"/></Object>)");
     auto& progress = *bar.GetComponent<ProgressAnimation>();
     const struct {
         double value;
@@ -89,7 +90,8 @@ TEST_F(SmallWidgetsTest, ASliderRunsThroughLapsAndCarriesUnshownOnesOver) {
 }
 
 TEST_F(SmallWidgetsTest, OnlyASelectableSpringsBackWhenTheFingerSlidesOff) {
-    for (const auto& [feel, scaleOutside] : {std::pair{R"(ButtonAnim _enableSound="false")", 1.9f}, std::pair{"SelectableAnim", 2.0f}}) {
+    for (const auto& [feel, scaleOutside] :
+         {std::pair{R"(ButtonAnim _enableSound="false")", 1.9f}, std::pair{"SelectableAnim", 2.0f}}) {
         SceneObject& button = Build(std::string(R"(<Object size="100" scale="2"><Button/><)") + feel + "/></Object>");
         Pointer::Press({});
         RunSeconds(0.2);
