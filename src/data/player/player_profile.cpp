@@ -91,6 +91,10 @@ void PlayerProfile::AddNewAvatar(int id) {
     StoreList(Keys::NewAvatarList, unseen);
 }
 
+void PlayerProfile::ClearNewAvatars() {
+    StoreList(Keys::NewAvatarList, {});
+}
+
 int PlayerProfile::GetAllAvatarCount() const {
     int count = 0;
     while (SpriteLoader::HasAsset(Constant::Atlas::UserInfo, fmt::format("UserInfo_Avatar{0}", count + 1))) {

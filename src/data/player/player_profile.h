@@ -19,6 +19,7 @@ public:
     void SetAvatarId(int id);
     bool HasCurAvatarObtained(int id) const;
     void AddNewAvatar(int id);
+    void ClearNewAvatars();
     int GetAllAvatarCount() const;
 
     int CurStoryId() const;

@@ -76,6 +76,10 @@ bool PlayerRoom::HaveAnyNewSpace() const {
     return std::ranges::any_of(m_Categories, [](const auto& entry) { return !entry.second.unseen.empty(); });
 }
 
+bool PlayerRoom::HasRoomNews() const {
+    return HaveAnyNewSpace() || Settings().GetBool(Keys::UserSpaceNew, false) || Settings().GetBool(Keys::UserHasNewCoin, false);
+}
+
 void PlayerRoom::ClearNewSpace(int category) {
     if (const auto found = m_Categories.find(category); found != m_Categories.end()) {
         found->second.unseen.clear();

@@ -24,6 +24,8 @@ public:
     bool IsSpaceNew(int category, int level) const;
     bool IsSpaceCategoryNew(int category) const;
     bool HaveAnyNewSpace() const;
+    // A new piece or new coins: what the marks on the way to the room show.
+    bool HasRoomNews() const;
     void ClearNewSpace(int category);
 
     // The saved lists.

@@ -28,8 +28,12 @@ void Toggle::Bind(Fields& fields) {
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
-    const bool mustStayOn = m_IsOn && m_Group && !m_Group->AllowsSwitchOff();
-    if (IsInteractable() && !mustStayOn) {
+    if (!IsInteractable()) {
+        return;
+    }
+    if (m_IsOn && m_Group && !m_Group->AllowsSwitchOff()) {
+        onValueChanged.Emit(true);
+    } else {
         SetOn(!m_IsOn);
     }
 }

@@ -36,7 +36,8 @@ private:
     Handle<SceneObject> m_ShownWhenOff;
 };
 
-// Toggles of which at most one is on. Unless allow-switch-off is set, a tap cannot switch that one off.
+// Toggles of which at most one is on. Unless allow-switch-off is set, a tap on that one only has it report
+// being on once more.
 class ToggleGroup final : public Component {
 public:
     bool AllowsSwitchOff() const { return m_AllowsSwitchOff; }

@@ -48,8 +48,7 @@ void MainView::RefreshShopMark() {
 }
 
 void MainView::RefreshSettingMark() {
-    _objSettingTip->SetActive(Player().HaveAnyNewSpace() || IsSet(Constant::UserGameData::UserSpaceNew) ||
-                              IsSet(Constant::UserGameData::UserHasNewCoin));
+    _objSettingTip->SetActive(Player().HasRoomNews());
 }
 
 void MainView::RefreshGoldenGun() {
