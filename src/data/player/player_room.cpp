@@ -77,7 +77,8 @@ bool PlayerRoom::HaveAnyNewSpace() const {
 }
 
 bool PlayerRoom::HasRoomNews() const {
-    return HaveAnyNewSpace() || Settings().GetBool(Keys::UserSpaceNew, false) || Settings().GetBool(Keys::UserHasNewCoin, false);
+    return HaveAnyNewSpace() || Settings().GetBool(Keys::UserSpaceNew, false) ||
+           Settings().GetBool(Keys::UserHasNewCoin, false);
 }
 
 void PlayerRoom::ClearNewSpace(int category) {

@@ -17,7 +17,8 @@ namespace kelvario {
 namespace {
 
 // In the order of the drop-down's options.
-constexpr TypeOfCollectionQuality kQualities[] = {TypeOfCollectionQuality::Rare, TypeOfCollectionQuality::Epic, TypeOfCollectionQuality::Legendary};
+constexpr TypeOfCollectionQuality kQualities[] = {TypeOfCollectionQuality::Rare, TypeOfCollectionQuality::Epic,
+                                                  TypeOfCollectionQuality::Legendary};
 
 void ComplainOfFormat() {
     Log::Error("wrong format!");
@@ -30,7 +31,7 @@ void AddMoney(double amount) {
     }
     Player().ChangeMoney(amount > 0, std::abs(amount));
     if (amount > 0) {
-        AnimationExtension::GetCashAnimation(amount, 1, EffectLayer::kMain);
+        AnimationExtension::GetCashAnimation(amount, 1, EffectLayer::kMainView);
     }
 }
 
@@ -135,7 +136,9 @@ void UnlockCollection::OnEnable() {
     if (ddQuality->Options().empty()) {
         ddQuality->SetOptions({"Rare", "Epic", "Legendary"});
     }
-    const auto setQuality = [this](int level) { Player().SetQualityCollectionLevel(kQualities[ddQuality->Value()], level); };
+    const auto setQuality = [this](int level) {
+        Player().SetQualityCollectionLevel(kQualities[ddQuality->Value()], level);
+    };
     const auto setAll = [](int level) { Player().SetAllCollectionLevel(level); };
     ifSingleCollectionLevel->onEndEdit.Connect(WhileShown(), SetOneCard);
     OnNumber<int>(ifQualityCollectionLevel, setQuality, ComplainOfFormat);

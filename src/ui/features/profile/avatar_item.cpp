@@ -68,7 +68,7 @@ void AvatarItem::OnSelected(bool isOn) {
     SetSelection(isOn);
 }
 
-void AvatarItem::OnLockedTapped(bool) const {
+void AvatarItem::OnLockedTapped(bool) {
     AnimationExtension::ShowTip(fmt::format("Complete Story {0} to unlock", _avatarIndex - kFreeAvatars), {},
                                 kTipFontSize, EffectLayer::kTips);
 }

@@ -20,7 +20,7 @@ private:
     void SetUI();
     void SetSelection(bool isSelect);
     void OnSelected(bool isOn);
-    void OnLockedTapped(bool) const;
+    void OnLockedTapped(bool);
 
     Handle<Toggle> _togAvatar;
     Handle<Image> _imgAvatar;

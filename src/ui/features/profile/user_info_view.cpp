@@ -106,7 +106,9 @@ void UserInfoView::OnNameEntered(const std::string& text) {
 
 void UserInfoView::CheckScroll() {
     // In the list's own space, since the page is scaled while it pops up and on low screens.
-    const auto heightOf = [this](const SceneObject& object) { return object.LocalToAncestor(_scroll->Object()).origin.y; };
+    const auto heightOf = [this](const SceneObject& object) {
+        return object.LocalToAncestor(_scroll->Object()).origin.y;
+    };
     const float gridTop = heightOf(*_rtfAvatarContainer);
     _objUpLine->SetActive(heightOf(*_objUpLine) < gridTop - kTopSlack * Screen::kCanvasUnitsPerWorldUnit);
     _objDownLine->SetActive(heightOf(*_objDownLine) > gridTop - (_rtfAvatarContainer->Height() - kBottomSlack));

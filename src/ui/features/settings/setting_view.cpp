@@ -106,17 +106,18 @@ void SettingView::SetSoundUi(bool isOn) {
 
 void SettingView::Feedback() {
     const std::string subject = Url::Escape(fmt::format("Feedback for {}{}", Product::kName, Product::kVersion));
-    Opener::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", LaunchSettings::Get("FeedbackAddress"), subject, EmailBody()));
+    Opener::OpenUrl(
+        fmt::format("mailto:{}?subject={}&body={}", LaunchSettings::Get("FeedbackAddress"), subject, EmailBody()));
     BehaviorTrackerUtil::TrackClickFeedbackEvent();
 }
 
 std::string SettingView::EmailBody() {
     const std::string userId = UserId();
-    return Url::Escape(fmt::format(
-        "Please write your own message here.\n\n\n\n\nUser ID: {}\nOs version: {}\nDevice Model: {}"
-        "\nDevice Resolution: {}*{}\nAppVersion: {}",
-        userId.empty() ? "Anonymous" : userId, Device::OperatingSystem(), Device::Model(), Screen::PixelWidth(),
-        Screen::PixelHeight(), Product::kVersion));
+    return Url::Escape(
+        fmt::format("Please write your own message here.\n\n\n\n\nUser ID: {}\nOs version: {}\nDevice Model: {}"
+                    "\nDevice Resolution: {}*{}\nAppVersion: {}",
+                    userId.empty() ? "Anonymous" : userId, Device::OperatingSystem(), Device::Model(),
+                    Screen::PixelWidth(), Screen::PixelHeight(), Product::kVersion));
 }
 
 }  // namespace kelvario

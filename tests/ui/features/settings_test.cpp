@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "data/player/user_game_data_component.h"
+#include "data/remote/user_info_cache.h"
+#include "engine/engine.h"
+#include "engine/platform/opener.h"
+#include "support/rules_test.h"
+
+namespace kelvario {
+namespace {
+
+using testing::HasSubstr;
+
+class SettingsTest : public RulesTest {
+protected:
+    void SetUp() override { Boot().Wait(1); }
+
+    void Enter(const std::string& field, const std::string& text) { Play("tap " + field + "\ntype " + text); }
+};
+
+TEST_F(SettingsTest, TheSwitchesSurviveARestart) {
+    Play("tap Settings\nuntil-target Music\nwait 0.5\ntap Music\ntap Close\nexpect-closed SettingView");
+    Reboot();
+    EXPECT_FALSE(Player().IsMusicOn());
+    EXPECT_TRUE(Player().IsSoundOn());
+    Play("tap Settings\nuntil-target Music\nwait 0.5\ntap Music");
+    EXPECT_TRUE(Player().IsMusicOn());
+}
+
+TEST_F(SettingsTest, AUserIdCannotAddFieldsToTheFeedbackMail) {
+    UserInfoCache::Instance().ReloadUser(UserInfo{.user_id = "a_b&bcc=c#d"});
+    std::vector<std::string> started;
+    Opener::SetLauncher([&](const std::vector<std::string>& arguments) {
+        started = arguments;
+        return true;
+    });
+    Play("tap Settings\nuntil-target Feedback\nwait 0.5\nexpect-text SettingView User id: b&bcc\ntap Feedback");
+    ASSERT_EQ(started.size(), 2U);
+    EXPECT_THAT(started[1], testing::MatchesRegex("mailto:[^?]+\\?subject=[^&#]+&body=[^&#]+"));
+    EXPECT_THAT(started[1], HasSubstr("a_b%26bcc%3Dc%23d"));
+}
+
+TEST_F(SettingsTest, ANameIsCutToThirteenCharactersAndDrawnLiterally) {
+    Play("tap Settings\nuntil-target Edit\nwait 0.5\ntap Edit\nuntil UserInfoView\nwait 0.5");
+    Enter("NameField", "<size=99>ÄÖÜß and more");
+    Enter("NameField", "");
+    Play("tap Ok\nwait 0.1\ntap Settings\nuntil SettingView\nwait 0.5");
+    EXPECT_EQ(Game().TextOf("Profile/Name"), "<size=99>ÄÖÜß");
+    EXPECT_EQ(TrackedEvents("change_name").size(), 1U);
+}
+
+TEST_F(SettingsTest, OnlyAnAvatarThatWasWonCanBePicked) {
+    Open(EnumUIForm::UserInfoView);
+    Play("wait 0.5\ntap Cell[2]\ntap Cell[2]\ntap Cell[5]\nwait 0.3\nexpect-text ShowTip Complete Story 2 to unlock");
+    EXPECT_EQ(Player().GetCurAvatarId(), 2);
+    EXPECT_EQ(TrackedEvents("change_avatar").size(), 1U);
+}
+
+TEST_F(SettingsTest, TheDebugPanelIgnoresWhatWouldSpoilTheSave) {
+    Open(EnumUIForm::DebugView);
+    Play("wait 0.5\ntap Pause");
+    const double money = Player().CurrentMoney();
+    for (const char* text : {"nan", "inf", "-inf", "lots"}) {
+        Enter("Wallet/Money/Input", text);
+    }
+    EXPECT_EQ(Player().CurrentMoney(), money);
+    Enter("Wallet/Money/Input", "1e308");
+    Enter("Wallet/Money/Input", "1e308");
+    EXPECT_EQ(Player().CurrentMoney(), 1e308);
+
+    Enter("Group/Number/Input", "4");
+    Play("tap Group/Ok");
+    Enter("One/Input", "999;1");
+    EXPECT_FALSE(Engine::RequestedQuit());
+    EXPECT_FALSE(Player().IsCollectionCollected(999));
+    EXPECT_THAT(TakeErrors(), HasSubstr("no user group 4"));
+}
+
+TEST_F(SettingsTest, TheDebugPanelReloadsTheTablesAndChangesTheMap) {
+    Open(EnumUIForm::DebugView);
+    Play("wait 0.5\ntap Reload\nwait 1");
+    Enter("Map/Number/Input", "3");
+    Play("tap Map/Ok\nuntil MapChangedView\nwait 6\nexpect-closed MapChangedView");
+    EXPECT_EQ(Player().CurrentMapId(), 3);
+}
+
+}  // namespace
+}  // namespace kelvario
