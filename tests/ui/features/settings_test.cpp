@@ -46,14 +46,14 @@ TEST_F(SettingsTest, ANameIsCutToThirteenCharactersAndDrawnLiterally) {
     Enter("NameField", "");
     Play("tap Ok\nwait 0.1\ntap Settings\nuntil SettingView\nwait 0.5");
     EXPECT_EQ(Game().TextOf("Profile/Name"), "<size=99>ÄÖÜß");
-    EXPECT_EQ(TrackedEvents("change_name").size(), 1U);
+    EXPECT_THAT(TrackedNames(), testing::Contains("change_name").Times(1));
 }
 
 TEST_F(SettingsTest, OnlyAnAvatarThatWasWonCanBePicked) {
     Open(EnumUIForm::UserInfoView);
     Play("wait 0.5\ntap Cell[2]\ntap Cell[2]\ntap Cell[5]\nwait 0.3\nexpect-text ShowTip Complete Story 2 to unlock");
     EXPECT_EQ(Player().GetCurAvatarId(), 2);
-    EXPECT_EQ(TrackedEvents("change_avatar").size(), 1U);
+    EXPECT_THAT(TrackedNames(), testing::Contains("change_avatar").Times(1));
 }
 
 TEST_F(SettingsTest, TheDebugPanelIgnoresWhatWouldSpoilTheSave) {
