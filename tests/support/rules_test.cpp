@@ -7,6 +7,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/platform/preferences.h"
 
 namespace kelvario {
 
@@ -15,6 +16,16 @@ KV_REGISTER_COMPONENT(PlainForm);
 void PlainForm::OnOpen(const std::any& userData) {
     GameFormEx::OnOpen(userData);
     m_UserData = userData;
+}
+
+std::vector<std::string> RulesTest::SavedKeysWith(std::string_view part) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : Preferences::All()) {
+        if (key.find(part) != std::string::npos) {
+            keys.push_back(key);
+        }
+    }
+    return keys;
 }
 
 void RulesTest::ReplaceAsset(const std::string& name, std::string_view bytes) {

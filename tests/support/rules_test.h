@@ -31,6 +31,7 @@ protected:
 class RulesTest : public GameTest {
 protected:
     static SettingComponent& Store() { return *GameComponentCenter::Setting; }
+    static std::vector<std::string> SavedKeysWith(std::string_view part);
 
     template <typename Event, typename... Payload>
     static void Raise(Payload... payload) {

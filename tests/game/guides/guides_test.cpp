@@ -19,8 +19,11 @@ using enum EnumUIForm;
 class GuidesTest : public RulesTest {
 protected:
     void SetUp() override {
+        m_Options.service = LaunchOptions::kNoService;
         Boot();
         UsePlainForms({ShopView, UpgradeView, OpenChestView, MapUnlockView, SettingView, SpaceView});
+        // The first offer in line takes every turn, so that none comes to cover the main view.
+        Screens().CheckAlpacaPopup.Bind({}, [] { return true; });
         m_Target = SceneObject::Create("Target");
         m_Target->SetWorldPosition({1, 2});
     }

@@ -37,11 +37,10 @@ protected:
         for (const auto& [taskId, weight] : taskIdsAndWeights) {
             rows.push_back({{}, static_cast<int>(rows.size()) + 1, taskId, "99999", weight, "1;4", ""});
         }
-        for (const std::string& key : Store().GetAllSettingNames()) {
-            if (key.find("Task") != std::string::npos) {
-                Store().RemoveSetting(key);
-            }
+        for (const std::string& key : SavedKeysWith("UserTask")) {
+            Store().RemoveSetting(key);
         }
+        Store().RemoveSetting("UserGameData.UserCurrentTaskUniqueIds");
         ReplaceTable<DataTask>(tasks);
         ReplaceTable<DataMapTask>(rows);
         Tasks().InitTasks();
@@ -98,8 +97,8 @@ TEST_F(RewardTaskComponentTest, RowsThatGiveNoTaskAreSkippedAndLeaveNothingInThe
     Offer({{kMissingTask, kTutorial}, {1, kTutorial}, {kInvalidTask, 90}, {kTaskOfNoKind, 90}, {2, 1}});
     EXPECT_THAT(LiveTaskIds(), ElementsAre(1, 2));
     EXPECT_THAT(TakeErrors(), testing::AllOf(HasSubstr("no task 9"), HasSubstr("TaskDance")));
-    EXPECT_THAT(Store().GetAllSettingNames(), testing::Contains(testing::EndsWith("TargetConfig")).Times(2));
-    EXPECT_THAT(Store().GetAllSettingNames(), testing::Not(testing::Contains(testing::EndsWith("ITEM_ID"))));
+    EXPECT_EQ(SavedKeysWith("TargetConfig").size(), 2U);
+    EXPECT_TRUE(SavedKeysWith("ITEM_ID").empty());
 }
 
 TEST_F(RewardTaskComponentTest, AFinishedMapPaysButReplacesNothing) {
@@ -143,11 +142,12 @@ TEST_F(RewardTaskComponentTest, TheBoxTakesScoreOnceCardsAreUnlockedAndCarriesIt
     EXPECT_EQ(Tasks().GetProgressText(), "0/100");
     EXPECT_EQ(Player().GetBoxCount(), 0);
 
-    Player().AddRandomCollectionByType(TypeOfCollectionQuality::Rare, "test");
+    FinishMap();
+    const int chests = Player().GetBoxCount();
     Tasks().AddScore(250);
     EXPECT_EQ(Tasks().GetProgressText(), "100/100");
     Tasks().OpenTaskBox();
-    EXPECT_EQ(Player().GetBoxCount(), 1);
+    EXPECT_EQ(Player().GetBoxCount(), chests + 1);
     EXPECT_EQ(Tasks().GetCurrentBoxId(), 2);
     Game().WaitFor("the chest", [] { return UIExtension::HasUIForm(EnumUIForm::OpenChestView); });
 

@@ -11,6 +11,7 @@
 #include "game/tasks/task_events.h"
 #include "game/tasks/upgrade_tasks.h"
 #include "support/rules_test.h"
+#include "util/time/time_utils.h"
 
 namespace kelvario {
 namespace {
@@ -66,12 +67,6 @@ protected:
         Store().SetString("UserGameData.UserCurrentTaskUniqueIds", task->UniqueId());
         Store().SetInt("UserGameData.UserTaskInfo" + task->UniqueId(), task->TaskId());
         Tasks().InitTasks();
-    }
-
-    static std::vector<std::string> KeysOf(const std::string& uniqueId) {
-        auto keys = Store().GetAllSettingNames();
-        std::erase_if(keys, [&](const std::string& key) { return key.find(uniqueId) == std::string::npos; });
-        return keys;
     }
 };
 
@@ -162,10 +157,11 @@ TEST_P(EveryTaskKindTest, CountsCompletesPaysAndSurvivesRestarts) {
 
     Reboot();
     ASSERT_TRUE(Task().IsTaskComplete());
+    ASSERT_FALSE(SavedKeysWith(id).empty());
     const double bullion = Player().CurrentBullion();
     Tasks().ClaimOneTask(id);
     EXPECT_DOUBLE_EQ(Player().CurrentBullion(), bullion + 10);
-    EXPECT_THAT(KeysOf(id), IsEmpty());
+    EXPECT_THAT(SavedKeysWith(id), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryTaskKindTest, testing::ValuesIn(EveryTaskKindTest::Cases()),
@@ -223,11 +219,11 @@ TEST_F(TaskKindsTest, KnowsWhenItCannotBeDone) {
     }
     EXPECT_FALSE(Make("TaskUpgradeOneItemToLv", "5")->IsTaskValid());
 
-    while (GameComponentCenter::AdBooster->GetDoubleIdleDuration() <= 60) {
-        EXPECT_TRUE(Make("TaskWatchIdleAd", "1")->IsTaskValid());
-        GameComponentCenter::AdBooster->UseDoubleIncome(EnumAdBooster::DoubleIdleIncome);
+    for (const int seconds : {3600, 3601}) {
+        Player().SaveAdBoosterIncomeData(EnumAdBooster::DoubleIdleIncome, seconds);
+        GameComponentCenter::AdBooster->InitDoubleIncome(TimeUtils::GetCurrentUTSeconds());
+        EXPECT_EQ(Make("TaskWatchIdleAd", "1")->IsTaskValid(), seconds == 3600);
     }
-    EXPECT_FALSE(Make("TaskWatchIdleAd", "1")->IsTaskValid());
     EXPECT_TRUE(Make("TaskWatchTapAd", "1")->IsTaskValid());
 }
 
@@ -280,7 +276,7 @@ TEST_F(TaskKindsTest, ATaskClaimedEarlyStopsListening) {
     const auto task = Tasks().TaskList().front();
     Tasks().ClaimOneTask(task->UniqueId());
     Player().ChangeMoney(true, 5);
-    EXPECT_THAT(KeysOf(task->UniqueId()), IsEmpty());
+    EXPECT_THAT(SavedKeysWith(task->UniqueId()), IsEmpty());
 }
 
 TEST_F(TaskKindsTest, ADamagedTaskIsDroppedAtTheStart) {
@@ -290,7 +286,7 @@ TEST_F(TaskKindsTest, ADamagedTaskIsDroppedAtTheStart) {
     EXPECT_THAT(TakeErrors(), HasSubstr("is left out"));
     ASSERT_EQ(Tasks().TaskList().size(), 2U);
     EXPECT_EQ(Tasks().TaskList()[1]->UniqueId(), before[2]->UniqueId());
-    EXPECT_THAT(KeysOf(before[1]->UniqueId()), IsEmpty());
+    EXPECT_THAT(SavedKeysWith(before[1]->UniqueId()), IsEmpty());
 }
 
 TEST_F(TaskKindsTest, TheGoButtonLeadsToWhereTheTaskIsDone) {
