@@ -9,6 +9,7 @@
 #include "events/activity_controller.h"
 #include "events/event_activity.h"
 #include "events/show_sports_view_handler.h"
+#include "services/analytics/behavior_tracker_util.h"
 #include "services/service_settings.h"
 #include "support/game_test.h"
 #include "support/scripted_service.h"
@@ -350,6 +351,22 @@ TEST_F(EventRulesTest, ACloseDuringTheWayInWaitsUntilThePlayerCanLeave) {
     EXPECT_FALSE(Player().IsInEvent());
     EXPECT_FALSE(Game().IsOpen("MapChangedView"));
     EXPECT_EQ(Player().CurrentMapId(), 5);
+}
+
+TEST_F(EventRulesTest, AnAnalyticsEventThatDiscoversAMilestoneLeavesBothEventsWhole) {
+    StartOnMap(5);
+    EnterEventWorld();
+    // The stars come from the save, because buying them would report the milestone on the spot.
+    Preferences::SetString("UserGameData.UserUpgradeInfo10001", "999,999,999,999");
+    Player().InitUpgradeInfo(false);
+    BehaviorTrackerUtil::TrackClickEventPage("ongoing", "go");
+
+    const Json click = TrackedEvents("click_event_page").at(0);
+    const Json milestone = TrackedEvents("complete_event_progress").at(0);
+    EXPECT_EQ(click.size(), 45 + 2);
+    EXPECT_EQ(milestone.size(), 45 + 1);
+    EXPECT_EQ(click.at("current_progress_event"), milestone.at("progress_id"));
+    EXPECT_EQ(click.at("event_id_life").get<int>() + 1, milestone.at("event_id_life"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/files.h"
+#include "engine/core/guarded.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 
@@ -19,7 +20,8 @@ struct Atlas {
         if (Assets::Locate(path)) {
             for (const std::string& pack : Strings::Split(Strings::Trim(Assets::Read(path)), '\n')) {
                 const std::string packPath = fmt::format("{}/{}", Files::FolderOf(path), pack);
-                atlas->Add(Assets::Locate(packPath).value_or(packPath));
+                // A damaged sheet costs its own sprites, not those of the whole folder.
+                Guarded([&] { atlas->Add(Assets::Locate(packPath).value_or(packPath)); });
             }
         }
         return atlas;

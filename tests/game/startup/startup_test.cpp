@@ -68,7 +68,10 @@ TEST_F(StartupTest, GoesOnWithoutTextSettingsOrAPicture) {
     Launch();
     ReplaceAsset("Res/Fonts/TextSettings.xml", "<damaged");
     ReplaceAsset("Res/Pics/Animation/emojis.sprites", "damaged");
+    ReplaceAsset("Res/Map1/MapBg.template", "<damaged");
     Game().Until("MainView");
+    Game().Wait(1);
+    EXPECT_TRUE(SpriteLoader::GetSprite("Animation", "GuideArrow"));
     EXPECT_THAT(TakeErrors(), HasSubstr("LoadAssetFailureCallback:"));
 }
 

@@ -6,6 +6,7 @@
 #include "data/modules/data_task.h"
 #include "data/modules/data_tools.h"
 #include "data/modules/data_upgrade_item.h"
+#include "engine/engine.h"
 #include "game/boosters/ad_booster_component.h"
 #include "game/tasks/reward_task_component.h"
 #include "game/tasks/task_events.h"
@@ -39,6 +40,7 @@ void UpgradeAnything() {
 
 void Use(EnumTools tool) {
     Player().UseTool(*DataOf<DataTools>().GetToolDataById(static_cast<int>(tool)));
+    Engine::RunFrame(Driver::kFrameSeconds);  // Its event is queued.
 }
 
 class TaskKindsTest : public RulesTest {
@@ -243,8 +245,8 @@ TEST_F(TaskKindsTest, FixesCashWhenMadeAndSecondsWhenClaimed) {
 }
 
 TEST_F(TaskKindsTest, CompletesAtItsStartOnlyOnce) {
-    const auto completions = Listen<TaskCompleteEventArgs>();
     UpgradeFirstItem();
+    const auto completions = Listen<TaskCompleteEventArgs>();
     Give("TaskUpgradeOneItemToLv", std::to_string(FirstItem().Id) + ";1");
     Tasks().InitTasks();
     EXPECT_EQ(completions->size(), 1U);

@@ -15,6 +15,9 @@ constexpr std::size_t kBaseCount = 40;
 
 class BehaviorTrackerUtilTest : public RulesTest {
 protected:
+    // So that no live event opens and adds its parameters.
+    BehaviorTrackerUtilTest() { m_Options.service = LaunchOptions::kNoService; }
+
     static UserLogDataComponent& PlayLog() { return *GameComponentCenter::Log; }
 
     static std::vector<std::string> KeysOf(const Json& parameters, std::size_t skipped = 0) {
