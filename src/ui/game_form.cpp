@@ -1,12 +1,23 @@
 #include "ui/game_form.h"
 
+#include <string>
+
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/scene_object.h"
+#include "engine/text/fonts.h"
 #include "ui/ui_extension.h"
 #include "util/sound/sound_extension.h"
 
 namespace kelvario {
+namespace {
+
+struct MainFont {
+    std::string name;
+};
+
+}  // namespace
 
 void GameForm::Close() {
     if (UIExtension::HasUIForm(*this)) {
@@ -30,6 +41,15 @@ Routine GameForm::FadeAndClose() {
 
 void GameForm::PlayUISound(EnumSound uiSoundId) {
     SoundExtension::PlaySound(uiSoundId);
+}
+
+void GameForm::SetMainFont(std::string_view font) {
+    if (font.empty()) {
+        Log::Error("Main font is invalid.");
+        return;
+    }
+    RunState<MainFont>().name = font;
+    RunState<Fonts>().Shape(U" ");
 }
 
 int GameForm::Depth() const {

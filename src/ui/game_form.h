@@ -27,7 +27,7 @@ public:
 
     void PlayUISound(EnumSound uiSoundId);
 
-    // Loads a font ahead of its first use.
+    // Notes the name and loads the typeface ahead of the first label. The engine has only the one typeface.
     static void SetMainFont(std::string_view font);
 
     // The sorting order that the template gave the form, and the one it has now.

@@ -126,15 +126,17 @@ TEST_F(GuidesTest, BatteryGuideMovesFromTheFingerToTheBattery) {
 
 TEST_F(GuidesTest, DonationGuidePointsUntilOneIsCaught) {
     UseGuide("DonationGuide", 2);
+    PressGo("TaskCatchDonation");
+    ASSERT_TRUE(Shown<ArrowGuideAnimation>());
+    Game().Wait(2);
+    const Vec2 donation = Screens().GuideSpawn()->CanvasPosition();
+    EXPECT_LT((Shown<ArrowGuideAnimation>()->Object().CanvasPosition() - donation - Vec2{0, 200}).Length(), 20);
+    Game().Tap(fmt::format("{},{}", donation.x, donation.y));
+    ExpectOver();
+
     Screens().GuideSpawn = {};
     PressGo("TaskCatchDonation");
     EXPECT_EQ(TakeErrors(), "cannot find donation handler!");
-    ExpectOver();
-
-    Screens().GuideSpawn.Bind({}, [this] { return m_Target.Get(); });
-    PressGo("TaskCatchDonation");
-    ExpectArrow(m_Target, {0, 1});
-    Raise<CatchDonationEventArgs>();
     ExpectOver();
 }
 
