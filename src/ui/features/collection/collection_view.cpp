@@ -103,7 +103,7 @@ void CollectionView::OnClose(bool isShutdown, const std::any& userData) {
 // The shadow under the title shows once the list has slipped beneath it.
 void CollectionView::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     GameFormEx::OnUpdate(elapseSeconds, realElapseSeconds);
-    objShadowLine->SetActive(objShadowLine->CanvasBounds().Top() <= tsfContent->CanvasBounds().Top());
+    objShadowLine->SetActive(objShadowLine->CanvasBounds().max.y <= tsfContent->CanvasBounds().max.y);
 }
 
 void CollectionView::CreateSlots() {
@@ -142,7 +142,7 @@ void CollectionView::FillVisibleSlots() {
     const Rect view = sr->Object().LocalRect();
     for (const auto& slot : m_Rects) {
         const Rect place = slot->Object().LocalToAncestor(sr->Object()).Apply(slot->Object().LocalRect());
-        if (!slot->IsInstantiated() && place.Top() >= view.Bottom() && place.Bottom() <= view.Top()) {
+        if (!slot->IsInstantiated() && place.max.y >= view.min.y && place.min.y <= view.max.y) {
             slot->InstantiateCollection();
         }
     }

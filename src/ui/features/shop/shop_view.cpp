@@ -113,7 +113,7 @@ void ShopView::OnOpen(const std::any& userData) {
 
     Subscribe<UserBullionChangedEventArgs>(this, &ShopView::ShowBullion);
     Subscribe<LackOfBullionEventArgs>(this, &ShopView::ScrollToBullionPacks);
-    Subscribe(AnimationExtension::GetAnimationEventId<GetBullion>(), {this, &ShopView::OnBullionArrived});
+    Subscribe(AnimationExtension::GetAnimationEventId<GetBullionAnimation>(), {this, &ShopView::OnBullionArrived});
     BehaviorTrackerUtil::TrackShowShopPageEvent();
 }
 
