@@ -15,6 +15,7 @@ constexpr float kDragThreshold = 20.0f;
 struct Finger {
     PointerEvent event;
     bool isDown = false;
+    std::uint64_t pressCount = 0;
     bool multiTouch = true;
     std::vector<Handle<Component>> pressed;  // These are owed their release.
     Handle<SceneObject> clickTarget;
@@ -109,6 +110,7 @@ void Press(Vec2 position) {
     Finger& finger = RunState<Finger>();
     finger.event = {.position = position, .pressPosition = position};
     finger.isDown = true;
+    ++finger.pressCount;
     TextField::EndEditingOutside(HitTest(position));
 
     SceneObject* hit = HitTest(position);
@@ -150,6 +152,10 @@ void Cancel() {
         Send(dragged.Get(), &DragHandler::OnEndDrag);
     }
     Hover(nullptr);
+}
+
+std::uint64_t PressCount() {
+    return RunState<Finger>().pressCount;
 }
 
 bool IsDown() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 
@@ -73,6 +75,8 @@ void Wheel(Vec2 position, Vec2 notches);
 void Cancel();
 
 bool IsDown();
+// How many presses there have been, for those that wait for the next one wherever it lands.
+std::uint64_t PressCount();
 Vec2 Position();
 
 // The object whose press handlers a press here would reach, or null.

@@ -8,6 +8,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "game/game_events.h"
+#include "ui/main/world_art.h"
 #include "ui/ui_extension.h"
 #include "util/loading/sprite_loader.h"
 
@@ -34,8 +35,7 @@ void ChestHandler::Refresh() {
     if (!hasChest) {
         return;
     }
-    const std::string world = Player().IsInEvent() ? std::to_string(Player().CurrentMapId()) : "Normal";
-    const std::string picture = fmt::format("Chest_{}_Small_{}", static_cast<int>(next->enumBox), world);
+    const std::string picture = fmt::format("Chest_{}_Small_{}", static_cast<int>(next->enumBox), WorldArt::Key());
     SpriteLoader::SetSprite(btnChest->TargetImage(), "MainView", picture, true);
     txtCount->SetText(std::to_string(Player().GetBoxCount()));
 }

@@ -9,14 +9,12 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
-#include "framework/event/event_component.h"
-#include "game/effects/animation_extension.h"
 #include "game/game_component_center.h"
-#include "game/game_events.h"
 #include "services/ads/ads_show_component.h"
 #include "services/analytics/behavior_tracker_util.h"
 #include "ui/features/chest/chest_pictures.h"
 #include "ui/features/chest/chest_shop_tip_view.h"
+#include "ui/features/shop/bullion_payment.h"
 #include "ui/ui_extension.h"
 #include "util/loading/sprite_loader.h"
 #include "util/time/time_utils.h"
@@ -28,8 +26,6 @@ constexpr std::string_view kPictures = "Shop";
 constexpr Color kTitleColor{36 / 255.0f, 42 / 255.0f, 83 / 255.0f, 1};
 constexpr Color kBigChestTitleColor{103 / 255.0f, 56 / 255.0f, 27 / 255.0f, 1};
 constexpr Vec2 kBubbleOffset{0, -0.2f};
-constexpr Vec2 kLackTipPosition{0, 1};
-constexpr int kLackTipFontSize = 64;
 
 std::string PercentAsSprites(int percent) {
     std::string text;
@@ -87,6 +83,7 @@ void ChestShopChestItem::Init(int boxId) {
         Object().SetActive(false);
         return;
     }
+    Object().SetName(std::string(ToString(Type())));
     ShowChest();
 
     const bool isFree = Type() == EnumBox::DailyBox;
@@ -148,13 +145,9 @@ void ChestShopChestItem::CountDownToMidnight() {
 }
 
 void ChestShopChestItem::Purchase() {
-    if (Player().CurrentBullion() < _boxData->Price) {
-        AnimationExtension::ShowTip("Not enough gold.", kLackTipPosition, kLackTipFontSize, EffectLayer::kTips);
-        GameComponentCenter::Event->Fire(this, LackOfBullionEventArgs::Create());
-        return;
+    if (TryPayBullion(_boxData->Price, _boxData->BoxName)) {
+        GiveAndOpen(Type(), "gold");
     }
-    Player().ChangeBullion(false, _boxData->Price, _boxData->BoxName);
-    GiveAndOpen(Type(), "gold");
 }
 
 void ChestShopChestItem::WatchAd() {

@@ -40,6 +40,7 @@ void ShopViewBullionItem::OnStart() {
 void ShopViewBullionItem::Init(const ShopBullion& info, std::function<void()> onPurchaseSuccess) {
     _iapInfo = GameComponentCenter::IAP->GetIapInfo(info.sku);
     _shopInfo = info;
+    Object().SetName(info.sku);
     _onPurchaseSuccess = std::move(onPurchaseSuccess);
 
     countTxt->SetText(FormatCount(info.count));
