@@ -117,10 +117,11 @@ void FlyCardItem::AppendBarStep(const Sequence& sequence, int cost) {
     const auto fill = [this, cost](double copies) { FillBar(copies, cost); };
     const int from = std::min(_remainCount - 1, cost);
     const int to = std::min(_remainCount, cost);
-    sequence.Append(Tweens::Value(this, from, to, kBarSeconds, fill).SetEase(Ease::InOutSine)).AppendCallback([this, cost] {
-        ShowCopies(_remainCount, cost);
-        _psCardUp->Play();
-    });
+    sequence.Append(Tweens::Value(this, from, to, kBarSeconds, fill).SetEase(Ease::InOutSine))
+        .AppendCallback([this, cost] {
+            ShowCopies(_remainCount, cost);
+            _psCardUp->Play();
+        });
 }
 
 void FlyCardItem::InsertLevelUpBadge(const Sequence& sequence) {

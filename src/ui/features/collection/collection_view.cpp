@@ -119,7 +119,8 @@ void CollectionView::CreateSlots() {
 
 // The first card that can be upgraded, or else the first new one.
 const CollectionVirtualRect* CollectionView::MostInterestingSlot() const {
-    auto slot = std::ranges::find_if(m_Rects, [](const auto& rect) { return Player().CanCollectionUpgrade(rect->Id()); });
+    auto slot =
+        std::ranges::find_if(m_Rects, [](const auto& rect) { return Player().CanCollectionUpgrade(rect->Id()); });
     if (slot == m_Rects.end()) {
         slot = std::ranges::find_if(m_Rects, [](const auto& rect) { return Player().IsNewCollection(rect->Id()); });
     }

@@ -138,7 +138,8 @@ void ChestShopChestItem::CountDownToMidnight() {
         m_Timer.reset();
         ShowFreeState();
     };
-    const std::int64_t seconds = TimeUtils::DayInSeconds - TimeUtils::GetCurrentLocalSeconds() % TimeUtils::DayInSeconds;
+    const std::int64_t seconds =
+        TimeUtils::DayInSeconds - TimeUtils::GetCurrentLocalSeconds() % TimeUtils::DayInSeconds;
     show(seconds);
     m_Timer = std::make_unique<CountDownTimer>(seconds, onMidnight, show);
     m_Timer->StartCountDown();

@@ -160,9 +160,10 @@ void ShopView::FillTools() {
 }
 
 void ShopView::FillBullionPacks() {
-    FillSection<ShopViewBullionItem>(
-        *goldenContent, *bullionItem, PacksOnSale(),
-        [this](ShopViewBullionItem& cell, const ShopBullion& pack) { cell.Init(pack, [this] { OnPurchaseSuccess(); }); });
+    FillSection<ShopViewBullionItem>(*goldenContent, *bullionItem, PacksOnSale(),
+                                     [this](ShopViewBullionItem& cell, const ShopBullion& pack) {
+                                         cell.Init(pack, [this] { OnPurchaseSuccess(); });
+                                     });
 }
 
 void ShopView::SlideIn() {

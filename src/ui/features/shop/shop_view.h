@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/math.h"
 #include "engine/tween/tween.h"
 #include "ui/game_form_ex.h"
 
