@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/assets.h"
+#include "engine/render/particle_effect.h"
+#include "engine/render/screenshot.h"
+#include "engine/scene/object_template.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "support/game_test.h"
+
+namespace kelvario {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using PlayDriverTest = GameTest;
+
+// One of everything that the engine draws, built from the shared pieces.
+constexpr char kStyleSheet[] = R"(<Piece from="Shared/Page" name="StyleSheet" title="Style sheet" panel="900 1400">
+  <Canvas order="9500"/>
+  <Object name="Rich" at="0 520" size="800 100">
+    <Text size="60" material="Outline" text="&lt;sprite index=0>&lt;#43f27b>36K&lt;/color> &lt;size=40>an hour"/>
+  </Object>
+  <Object at="0 280" scale="0.45"><Skeleton rig="Map1/Role/Blogger" skin="Outfit/Outfit2" play="ds_pt_wave"/></Object>
+  <Piece from="Shared/ScrollList" at="0 -280" size="800 500">
+    <Piece from="Shared/Button" name="Row" label="One"/>
+    <Piece from="Shared/Button" name="Row" label="Two" colour="Orange"/>
+    <Piece from="Shared/Button" name="Row" label="Three" colour="Pink"/>
+    <Piece from="Shared/Button" name="Row" label="Four" colour="Blue"/>
+    <Piece from="Shared/Button" name="Last" label="Five" colour="Violet"/>
+  </Piece>
+  <Piece from="Shared/Sparkles" at="0 280"/>
+</Piece>)";
+
+TEST_F(PlayDriverTest, PressesASceneOfSharedPiecesThroughTheHitTest) {
+    Boot();
+    SceneObject& sheet = Instantiate(*ObjectTemplate::FromText(kStyleSheet));
+    sheet.Find("Last")->GetComponent<Button>()->onClick.Connect(sheet, [&] {
+        sheet.GetComponentInChildren<ParticleEffect>()->Play();
+        Tweens::Scale(sheet.Find("Rich"), 1.2f, 0.1f);
+    });
+    Play(
+        "wait 1\nexpect-text Rich 36K an hour\nexpect-no-target Settings\nexpect-no-target Last\n"
+        "drag Row[3] 0 400\ntap Last\nwait 0.2");
+    EXPECT_FLOAT_EQ(sheet.Find("Rich")->LocalScale().x, 1.2f);
+    EXPECT_GT(Screenshot::Take().drawCalls, 0);
+}
+
+TEST_F(PlayDriverTest, AFailedCommandNamesItsLineAndReason) {
+    Launch().Until("MainView");
+    const std::pair<const char*, const char*> cases[] = {
+        {"jump", "no command"},
+        {"wait soon", "no number"},
+        {"wait -1", "negative"},
+        {"wait 0 1", "does not take"},
+        {"hold TapArea", "missing"},
+        {"tap Nothing", "there is no Nothing"},
+        {"tap Settings", "cannot be reached"},  // The intro covers it.
+        {"type hello", "no text field"},
+        {"until ShopView 1", "in vain"},
+        {"expect-open ShopView", "not open"},
+    };
+    for (const auto& [command, reason] : cases) {
+        const std::string script = std::string("# a comment\n") + command;
+        EXPECT_THAT([&] { Play(script); }, ThrowsMessage<PlayError>(AllOf(HasSubstr("script:2: "), HasSubstr(reason))));
+    }
+}
+
+TEST(PlayDriverRunsTest, EqualSeedsGiveEqualRuns) {
+    const auto play = [](std::uint64_t seed) {
+        const TemporaryFolder folder;
+        Driver driver({.dataDir = folder.Path(), .seed = seed, .now = 1'800'000'000});
+        driver.UntilReachable("TapArea");
+        driver.Hold("TapArea", 10);
+        driver.Away(600);
+        driver.Wait(1);
+        return driver.Dump();
+    };
+    const std::string first = play(7);
+    EXPECT_EQ(play(7), first);
+    EXPECT_NE(play(8), first);
+}
+
+}  // namespace
+}  // namespace kelvario
