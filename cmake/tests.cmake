@@ -5,7 +5,7 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
-add_executable(kelvario-tests ${test_sources})
+add_executable(kelvario-tests ${test_sources} ${KELVARIO_SANITIZER_DEFAULTS})
 target_include_directories(kelvario-tests PRIVATE tests)
 target_link_libraries(kelvario-tests PRIVATE kelvario_play kelvario_compiler PkgConfig::httplib GTest::gmock)
 # Optimising the tests' own code would only slow the build.

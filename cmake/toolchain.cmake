@@ -26,6 +26,7 @@ if(KELVARIO_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+    set(KELVARIO_SANITIZER_DEFAULTS ${PROJECT_SOURCE_DIR}/cmake/sanitizer_defaults.cpp)
 endif()
 
 # Each program carries the whole game; this keeps it from loading the libraries that it never calls.
