@@ -1,6 +1,30 @@
-// Linked into every program of the sanitizer build. The leak checker reports what the system's libraries keep for the
-// life of the process on purpose (fontconfig's caches, which librsvg fills while the content compiles); those are not
-// ours to free, and they would hide the leaks that are.
+// Linked into every program of the sanitizer build.
+//
+// The leak checker reports what the system's libraries keep for the life of the process on purpose: fontconfig's
+// caches, which librsvg fills while the content compiles, the C library's loaded locales, SDL's audio thread, and the
+// software GL driver. Those are not ours to free, and they would hide the leaks that are. The GL driver is unloaded
+// before the check, which would leave its frames without a name, so it is kept loaded to the end.
+#include <dlfcn.h>
+
+#include <initializer_list>
+
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\n"
+           "leak:__argz_add_sep\n"
+           "leak:libSDL2-2.0.so\n"
+           "leak:libEGL_mesa.so\n"
+           "leak:libglapi.so\n"
+           "leak:_dri.so\n";
 }
+
+namespace {
+
+const bool kDriverKept = [] {
+    for (const char* library : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                                "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so"}) {
+        dlopen(library, RTLD_LAZY | RTLD_NODELETE);
+    }
+    return true;
+}();
+
+}  // namespace

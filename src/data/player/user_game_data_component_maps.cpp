@@ -1,6 +1,7 @@
 #include "data/player/user_game_data_component.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "data/modules/data_base.h"
 #include "data/player/player_support.h"
@@ -24,9 +25,10 @@ bool HasAnyPreloadFailed() {
     });
 }
 
-bool Succeeds(void (DataComponent::*pass)()) {
+template <class Pass>
+bool Succeeds(Pass pass) {
     try {
-        (GameComponentCenter::Data->*pass)();
+        pass(*GameComponentCenter::Data);
         return true;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
@@ -183,9 +185,9 @@ Routine UserGameDataComponent::RunMapChange(TypeOfMapUpgradeInfo type) {
 // Sets m_IsLoadAllData if every table has arrived and loaded.
 Routine UserGameDataComponent::ReloadTables() {
     GameComponentCenter::Data->UnLoadAllData();
-    if (Succeeds(&DataComponent::PreLoadAllData)) {
+    if (Succeeds(std::mem_fn(&DataComponent::PreLoadAllData))) {
         co_await WaitUntil([] { return GameComponentCenter::Data->IsAllPreloadReady() || HasAnyPreloadFailed(); });
-        m_IsLoadAllData = !HasAnyPreloadFailed() && Succeeds(&DataComponent::LoadAllData);
+        m_IsLoadAllData = !HasAnyPreloadFailed() && Succeeds(std::mem_fn(&DataComponent::LoadAllData));
     }
 }
 
