@@ -7,7 +7,7 @@ include(GoogleTest)
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
 add_executable(kelvario-tests ${test_sources} ${KELVARIO_SANITIZER_DEFAULTS})
 target_include_directories(kelvario-tests PRIVATE tests)
-target_link_libraries(kelvario-tests PRIVATE kelvario_play kelvario_compiler PkgConfig::httplib GTest::gmock)
+target_link_libraries(kelvario-tests PRIVATE kelvario_pace kelvario_compiler PkgConfig::httplib GTest::gmock)
 # Optimising the tests' own code would only slow the build.
 target_compile_options(kelvario-tests PRIVATE -O0)
 set_source_files_properties(tests/support/paths.cpp PROPERTIES

@@ -1,0 +1,282 @@
+#include "pace/simulated_player.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <string>
+
+#include "data/modules/data_map.h"
+#include "data/modules/data_upgrade_info_map.h"
+#include "data/modules/data_upgrade_item.h"
+#include "data/player/user_game_data_component.h"
+#include "play/driver.h"
+#include "play/scene_query.h"
+
+namespace kelvario {
+namespace {
+
+// Where the finger goes down to go live: the studio, wherever no button or page covers it.
+constexpr std::string_view kStudio = "TapArea";
+// A tap and the page that it opens take this long to play out.
+constexpr double kTapSeconds = 0.4;
+// Tasks and fans are looked at this often: a player glances at them, but not with every press.
+constexpr double kChoresEverySeconds = 20;
+// A page that stays open this long although it was answered holds the game up.
+constexpr double kStuckSeconds = 90;
+// How far one swipe scrolls an upgrade list, and how many it takes at most to find a row.
+constexpr float kSwipe = 700;
+constexpr int kSwipesPerList = 6;
+constexpr int kTaskRows = 3;
+
+bool CanAfford(const RowPtr<DRUpgradeItem>& item) {
+    const RowPtr<DRUpgradeInfoMap> next = Player().GetNextLevelUpgradeInfoById(item->Id);
+    return next && Player().CurrentMoney() >= DataOf<DataUpgradeInfoMap>().GetUpgradePrice(next);
+}
+
+}  // namespace
+
+SimulatedPlayer::SimulatedPlayer(Driver& driver, PlayerHabits habits) : m_Driver(driver), m_Habits(habits) {}
+
+std::vector<MapPace> SimulatedPlayer::PlayThrough(int lastMapId) {
+    m_Current = {.mapId = Player().CurrentMapId(), .sittings = 1};
+    m_MapStartSeconds = m_PlaySeconds;
+    m_SittingStartSeconds = m_PlaySeconds;
+    m_UpgradesOnMap = Player().CurrentUpgradeCount();
+    while (m_Current.mapId <= lastMapId) {
+        if (m_PlaySeconds > m_Habits.limitHours * 3600) {
+            throw PlayError(fmt::format("map {} is still not finished after {} hours of play", m_Current.mapId,
+                                        m_Habits.limitHours));
+        }
+        PlayOneRound();
+        if (m_PlaySeconds - m_SittingStartSeconds >= m_Habits.sittingMinutes * 60) {
+            TakeABreak();
+        }
+    }
+    return m_Finished;
+}
+
+// One press of the studio, and what the player does with the finger free until the next.
+void SimulatedPlayer::PlayOneRound() {
+    CloseWhatCovers();
+    m_Driver.Press(kStudio);
+    Advance(m_Habits.pressSeconds);
+    m_Driver.Release();
+
+    const double freeUntil = m_PlaySeconds + m_Habits.pressSeconds * (1 - m_Habits.holdShare) / m_Habits.holdShare;
+    CatchDonations();
+    BuyUpgrades();
+    if (m_PlaySeconds >= m_NextChoresSeconds) {
+        ClaimTasks();
+        ClaimFans();
+        m_NextChoresSeconds = m_PlaySeconds + kChoresEverySeconds;
+    }
+    MoveOnIfFinished();
+    CatchDonations();
+    if (m_PlaySeconds < freeUntil) {
+        Advance(freeUntil - m_PlaySeconds);
+    }
+}
+
+void SimulatedPlayer::Advance(double seconds) {
+    while (seconds > 0) {
+        const double step = std::min(seconds, 1.0);
+        m_Driver.Wait(step);
+        m_PlaySeconds += step;
+        seconds -= step;
+        FinishMapIfChanged();
+        NoteFirstUpgrade();
+        if (step == 1.0) {
+            SampleOneSecond();
+        }
+    }
+}
+
+void SimulatedPlayer::NoteFirstUpgrade() {
+    if (Player().IsLoadAllData() && m_Current.firstUpgradeSeconds < 0 &&
+        Player().CurrentUpgradeCount() > m_UpgradesOnMap) {
+        m_Current.firstUpgradeSeconds = m_PlaySeconds - m_MapStartSeconds;
+    }
+}
+
+void SimulatedPlayer::SampleOneSecond() {
+    if (!Player().IsLoadAllData()) {
+        return;
+    }
+    // Waiting means that the map still has levels to sell and the money buys none of them.
+    if (AnythingLeftOnMap() && !AnythingToBuy()) {
+        m_WaitSeconds += 1;
+        m_Current.longestWaitSeconds = std::max(m_Current.longestWaitSeconds, m_WaitSeconds);
+    } else {
+        m_WaitSeconds = 0;
+    }
+}
+
+void SimulatedPlayer::FinishMapIfChanged() {
+    if (!Player().IsLoadAllData() || m_CareerDone) {
+        return;
+    }
+    // The career's last map leads nowhere: it is finished once everything on it is bought.
+    const bool lastOneDone = DataOf<DataMap>().IsCurrentMapIdLastMap() && !AnythingLeftOnMap();
+    if (Player().CurrentMapId() == m_Current.mapId && !lastOneDone) {
+        return;
+    }
+    m_Current.playMinutes = (m_PlaySeconds - m_MapStartSeconds) / 60;
+    m_Finished.push_back(m_Current);
+    if (onMapFinished) {
+        onMapFinished(m_Current);
+    }
+    m_CareerDone = lastOneDone;
+    m_Current = {.mapId = lastOneDone ? m_Current.mapId + 1 : Player().CurrentMapId(), .sittings = 1};
+    m_MapStartSeconds = m_PlaySeconds;
+    m_UpgradesOnMap = Player().CurrentUpgradeCount();
+    m_WaitSeconds = 0;
+}
+
+// Answers every page above the main view the way a player who pays nothing would, until the studio is in reach.
+void SimulatedPlayer::CloseWhatCovers() {
+    double stuckFor = 0;
+    std::string lastTop;
+    for (;;) {
+        const std::vector<std::string> forms = SceneQuery::OpenForms();
+        if (forms.empty()) {
+            throw PlayError("no form is open, not even the main view");
+        }
+        const std::string& top = forms.back();
+        if (top == "MainView" && m_Driver.CanReach(kStudio)) {
+            return;
+        }
+        stuckFor = top == lastTop ? stuckFor : 0;
+        lastTop = top;
+        if (stuckFor > kStuckSeconds) {
+            throw PlayError(fmt::format("{} stays open and covers the studio", top));
+        }
+        if (!HandleTopForm(top)) {
+            Advance(0.5);
+            stuckFor += 0.5;
+        } else {
+            stuckFor += kTapSeconds;
+        }
+    }
+}
+
+bool SimulatedPlayer::HandleTopForm(std::string_view form) {
+    const std::string name(form);
+    if (form == "MapUnlockView") {
+        return TryTap("MoveIn");
+    }
+    if (form == "FansRewardView") {
+        return TryTap("FansRewardView/Claim");
+    }
+    // Whatever else is open is left by its own close button, or by tapping it, as a story is.
+    return TryTap(name + "/Close") || TryTap(name) || TryTap("Close");
+}
+
+bool SimulatedPlayer::TryTap(std::string_view target) {
+    if (!m_Driver.CanReach(target)) {
+        return false;
+    }
+    m_Driver.Tap(target);
+    Advance(kTapSeconds);
+    return true;
+}
+
+void SimulatedPlayer::CatchDonations() {
+    while (TryTap("Donation")) {
+        CloseWhatCovers();
+    }
+}
+
+void SimulatedPlayer::BuyUpgrades() {
+    for (const EnumUpgradeType type : kUpgradeTypes) {
+        if (AffordableOfType(type) > 0) {
+            BuyFromList(type);
+            CloseWhatCovers();
+        }
+    }
+}
+
+// Opens the list of one type and buys, from the top, every level that the money allows.
+void SimulatedPlayer::BuyFromList(EnumUpgradeType type) {
+    const std::string tab = fmt::format("Tab{}", static_cast<int>(type));
+    if (!TryTap(tab) || !m_Driver.IsOpen("UpgradeView")) {
+        return;
+    }
+    int swipes = 0;
+    while (m_Driver.IsOpen("UpgradeView") && AffordableOfType(type) > 0 && swipes <= kSwipesPerList) {
+        bool bought = false;
+        for (const RowPtr<DRUpgradeItem>& item : DataOf<DataUpgradeItem>().GetUpgradeItemListByType(type)) {
+            if (CanAfford(item) && TryTap(item->ResourceName + "/Buy")) {
+                bought = true;
+                break;
+            }
+        }
+        if (!bought) {
+            // The row that can be bought is out of sight: the list opens at the first such row, so look below.
+            m_Driver.Drag("UpgradeView/Viewport", {0, swipes < kSwipesPerList / 2 ? kSwipe : -kSwipe});
+            ++swipes;
+        }
+    }
+    if (m_Driver.IsOpen("UpgradeView")) {
+        TryTap(tab);
+    }
+}
+
+void SimulatedPlayer::ClaimTasks() {
+    if (!TryTap("Tasks") || !m_Driver.IsOpen("TaskView")) {
+        return;
+    }
+    for (int row = 1; row <= kTaskRows; ++row) {
+        const std::string action = fmt::format("Task[{}]/Action", row);
+        if (m_Driver.TextOf(action).find("CLAIM") != std::string::npos) {
+            TryTap(action);
+        }
+    }
+    TryTap("TaskView/Close");
+    CloseWhatCovers();
+}
+
+void SimulatedPlayer::ClaimFans() {
+    if (TryTap("FansButton")) {
+        CloseWhatCovers();
+    }
+}
+
+void SimulatedPlayer::MoveOnIfFinished() {
+    if (m_Driver.TextOf("Dial/Completed").find("NEXT") == std::string::npos || !TryTap("Dial")) {
+        return;
+    }
+    CloseWhatCovers();
+    // The transition plays behind the iris; the new map counts from when it is in place.
+    while (!Player().IsLoadAllData() || m_Driver.IsOpen("MapChangedView")) {
+        Advance(0.5);
+    }
+}
+
+void SimulatedPlayer::TakeABreak() {
+    m_Driver.Away(m_Habits.breakMinutes * 60);
+    m_SittingStartSeconds = m_PlaySeconds;
+    ++m_Current.sittings;
+    m_WaitSeconds = 0;
+    CloseWhatCovers();
+}
+
+int SimulatedPlayer::AffordableOfType(EnumUpgradeType type) const {
+    const auto items = DataOf<DataUpgradeItem>().GetUpgradeItemListByType(type);
+    return static_cast<int>(std::ranges::count_if(items, CanAfford));
+}
+
+bool SimulatedPlayer::AnythingToBuy() const {
+    for (const EnumUpgradeType type : kUpgradeTypes) {
+        if (AffordableOfType(type) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SimulatedPlayer::AnythingLeftOnMap() const {
+    return std::ranges::any_of(
+        DataOf<DataUpgradeItem>().CurrentMapUpgradeItem(),
+        [](const RowPtr<DRUpgradeItem>& item) { return Player().GetNextLevelUpgradeInfoById(item->Id) != nullptr; });
+}
+
+}  // namespace kelvario
