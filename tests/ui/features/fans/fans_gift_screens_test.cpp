@@ -1,4 +1,7 @@
+#include "engine/scene/object_template.h"
 #include "game/boosters/ad_booster_component.h"
+#include "game/game_events.h"
+#include "services/ads/ads_show_component.h"
 #include "support/screen_test.h"
 #include "ui/features/fans/ad_booster_reward_item.h"
 #include "ui/features/fans/ad_booster_reward_view.h"
@@ -97,6 +100,32 @@ TEST_F(FansGiftScreensTest, ACancelledAdKeepsThePageAndClosingItDeclinesTheGift)
     EXPECT_NEAR(Boosters().RemainingSeconds(kGift), Model().cancelInterval, 1);
     EXPECT_EQ(TrackedEvents("click_subs_gift_page").back()["action"], "close");
     EXPECT_EQ(Player().CurrentMoney(), 0);
+}
+
+TEST_F(FansGiftScreensTest, TheIconOpensACashGiftOnceTheDaysBullionGiftsAreUsedUp) {
+    while (static_cast<float>(Player().GetMixBullionTimes()) < Model().bullionMaxTimes) {
+        Player().AddMixBullionTimes();
+    }
+    const auto icon = ObjectTemplate::FromText(R"(<Piece from="Features/Fans/AdBoosterRewardItem"/>)");
+    for (int gift = 0; gift < 3; ++gift) {
+        Instantiate(*icon, &Shown("RightColumn/Gifts")).GetComponent<AdBoosterRewardItem>()->Init();
+        Play("wait 0.5\ntap AdBoosterRewardItem\nuntil AdBoosterRewardView 1\nwait 0.3");
+        EXPECT_EQ(CountOf("AdBoosterRewardItem"), 0);
+        Play("expect-text AdBoosterRewardView/Title Instant Money!\ntap AdBoosterRewardView/Close\nwait 0.5");
+    }
+    EXPECT_EQ(TrackedEvents("show_subs_gift_icon").size(), 3U);
+}
+
+TEST_F(FansGiftScreensTest, TheSpinnerStaysWhileTheAdServiceIsLoading) {
+    OpenGift(true);
+    ASSERT_TRUE(GameComponentCenter::AdsShow->IsAdReady());
+    EXPECT_EQ(CountOf("Loading/Spinner"), 0);
+    Raise<ShowLoadingEventArgs>(true);
+    Game().Wait(0.5);
+    EXPECT_EQ(CountOf("Loading/Spinner"), 1);
+    Raise<ShowLoadingEventArgs>(false);
+    Game().Wait(0.1);
+    EXPECT_EQ(CountOf("Loading/Spinner"), 0);
 }
 
 }  // namespace
