@@ -105,6 +105,10 @@ TEST_F(PigBankScreensTest, ThePageShowsHowFullTheBankIsAndItsPrice) {
         // 200 of 800 lies a quarter along the bar, which runs from -360 to 360.
         EXPECT_FLOAT_EQ(Shown("Progress/Middle").LocalPosition().x, -180);
         EXPECT_EQ(TrackedEvents("show_piggy_bank_page").back()["status"], bank.status);
+        // The rays behind the pig turn only while the bank is full.
+        const float rays = Shown("PigBankPurchaseView/Rays").LocalRotation();
+        Game().Wait(0.5);
+        EXPECT_EQ(Shown("PigBankPurchaseView/Rays").LocalRotation() != rays, bank.saved == kFull);
         Play("tap PigBankPurchaseView/Close\nwait 1");
     }
     EXPECT_EQ(TrackedEvents("click_piggy_bank_page").back()["action"], "close");
