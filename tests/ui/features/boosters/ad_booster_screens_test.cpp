@@ -4,6 +4,8 @@
 #include "framework/ui/ui_events.h"
 #include "game/boosters/ad_booster_component.h"
 #include "game/game_component_center.h"
+#include "services/sdk/sdk_platforms.h"
+#include "standins/ads/local_ads.h"
 #include "support/screen_test.h"
 #include "ui/features/boosters/ad_booster_income_view.h"
 #include "ui/features/boosters/ad_booster_reward.h"
@@ -146,6 +148,25 @@ TEST_F(AdBoosterScreensTest, ABoostRunsOnAcrossAMapChangeFromItsEnd) {
     EXPECT_GT(after, before - 10);
     Play("wait 1.2\nexpect-text TapBooster/Time/Label 9m");
     EXPECT_EQ(CountOf("IncomeBoosters/TapBooster"), 1);
+}
+
+TEST_F(AdBoosterScreensTest, TheSpinnerTurnsWhileNoClipIsReadyAndWhileTheServiceLoadsOne) {
+    OpenPage("TapBooster");
+    EXPECT_EQ(CountOf("WatchAd/Loading"), 0);
+    Raise<ShowLoadingEventArgs>(true);
+    Game().Wait(0.2);
+    EXPECT_EQ(CountOf("WatchAd/Loading"), 1);
+    Raise<ShowLoadingEventArgs>(false);
+    Game().Wait(0.2);
+    EXPECT_EQ(CountOf("WatchAd/Loading"), 0);
+
+    // No further clip can be had once the loaded ones are used up.
+    dynamic_cast<LocalAds&>(*Sdks().AdMediation).behaviour.hasFill = false;
+    for (int clip = 0; clip < 2; ++clip) {
+        Play("tap AdBoosterIncomeView/WatchAd");
+        WatchAdToTheEnd();
+    }
+    EXPECT_EQ(CountOf("WatchAd/Loading"), 1);
 }
 
 class FansGiftTest : public AdBoosterScreensTest {
