@@ -179,6 +179,7 @@ void EventEnterView::ShowEnded() {
     _imgMask->SetEnabled(true);
     _objRank->SetActive(true);
     _objCountdown->SetActive(false);
+    _txtTip->SetText("The event is over!");
     _txtBtn->SetText(_eventActivity->GetCurRewards().empty() ? "close" : "claim");
     if (!_eventActivity->Model().hasUploadScore) {
         return;

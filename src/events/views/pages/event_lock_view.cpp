@@ -51,7 +51,8 @@ void EventLockView::OnOpen(const std::any& userData) {
 
 void EventLockView::OnClose(bool isShutdown, const std::any& userData) {
     GameFormEx::OnClose(isShutdown, userData);
-    if (const auto activity = std::exchange(_eventActivity, nullptr)) {
+    // A shut-down is no choice of the player's, and the tables that analytics reads are gone by then.
+    if (const auto activity = std::exchange(_eventActivity, nullptr); activity && !isShutdown) {
         BehaviorTrackerUtil::TrackClickEventPage(activity->GetEventStatesLogName(), "close");
     }
 }
