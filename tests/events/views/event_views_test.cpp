@@ -10,6 +10,9 @@
 #include "engine/text/text.h"
 #include "events/activity_controller.h"
 #include "events/event_activity.h"
+#include "framework/animation/animation_events.h"
+#include "game/effects/animation_extension.h"
+#include "game/effects/flight_animations.h"
 #include "play/scene_query.h"
 #include "support/rules_test.h"
 #include "support/scripted_service.h"
@@ -79,6 +82,9 @@ protected:
         Play("wait 1\ntry-tap EventEntry\nuntil EventEnterView 3\nwait 0.5\nexpect-text Bottom/Label go\ntap Bottom");
         FinishMapChange();
         ASSERT_TRUE(Player().IsInEvent());
+        // The event world has offers of its own.
+        Store().SetBool(Constant::UserGameData::UserGoldenGunPopup(), true);
+        Player().SetIsAlpacaPopup(true);
     }
 };
 
@@ -158,6 +164,31 @@ TEST_F(EventViewsTest, TheHiddenIconCountsTheMoneyOfTheEventWorldAndNothingElse)
     const double atHome = Event()->SportActivityData().Score;
     Player().ChangeMoney(true, 1000);
     EXPECT_EQ(Event()->SportActivityData().Score, atHome);
+}
+
+TEST_F(EventViewsTest, TheTopBarShowsStarsInTurnAndMakesWayForAStory) {
+    StartOnMap(5);
+    GoIntoTheEventWorld();
+    Play("expect-text Track/Count 0/9\nexpect-text SafeBox/Count x0\nexpect-text NextReward/Bar/Label 0/1");
+    // Three stars in one go: the first and the third each pay a milestone of 1 and 2 stars.
+    EarnStars(3);
+    const int starsLanded = AnimationExtension::GetAnimationEventId<GetStarAnimation>();
+    for (const EventAnimModel model : {EventAnimModel{1, 0}, EventAnimModel{1, 1}, EventAnimModel{2, 0}}) {
+        GameComponentCenter::Event->FireNow(nullptr, SingleAnimationCompletedEvent::Create(starsLanded, model));
+    }
+    Game().Wait(0.2);
+    EXPECT_EQ(Game().TextOf("SafeBox/Count"), "x0");
+    Game().Wait(4);
+    Play("expect-text Track/Count 2/9\nexpect-text SafeBox/Count x2\nexpect-text NextReward/Bar/Label 0/2");
+
+    SceneObject& content = *SceneQuery::Match("EventTopBar/Content").at(0);
+    const float restingY = content.LocalPosition().y;
+    Raise<StoryStateChangedEventArgs>(false);
+    Game().Wait(1);
+    EXPECT_FLOAT_EQ(content.LocalPosition().y, restingY + 700);
+    Raise<StoryStateChangedEventArgs>(true);
+    Game().Wait(1);
+    EXPECT_FLOAT_EQ(content.LocalPosition().y, restingY);
 }
 
 TEST_F(EventViewsTest, AnEventThatEndsUnplayedTakesItsIconAlongWithoutAPage) {
