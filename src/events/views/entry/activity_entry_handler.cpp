@@ -1,5 +1,6 @@
 #include "events/views/entry/activity_entry_handler.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "data/player/user_game_data_component.h"
@@ -65,12 +66,11 @@ void ActivityEntryHandler::OnDestroy() {
 }
 
 void ActivityEntryHandler::OnActivityOpened(TypeOfActivity type) {
-    SceneObject& container = *_dic.at(GetEntryParent(type));
+    // An icon of an earlier season of the type goes first.
     const std::string name = EntryNameOf(type);
-    for (int index = container.ChildCount() - 1; index >= 0; --index) {
-        if (index < container.ChildCount() && container.Child(index).Name() == name) {
-            OnActivityClosed(type);
-        }
+    const auto& icons = _dic.at(GetEntryParent(type))->Children();
+    if (std::ranges::any_of(icons, [&](const SceneObject* icon) { return icon->Name() == name; })) {
+        OnActivityClosed(type);
     }
     const auto onLoaded = [this, type](const std::shared_ptr<const ObjectTemplate>& entryTemplate) {
         if (!entryTemplate || _activities.contains(type)) {
