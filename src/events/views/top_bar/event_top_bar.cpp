@@ -17,7 +17,7 @@
 #include "engine/ui/layout.h"
 #include "events/activity_controller.h"
 #include "events/event_activity.h"
-#include "events/views/top_bar/clock.h"
+#include "ui/widgets/clock.h"
 #include "framework/animation/animation_events.h"
 #include "game/effects/animation_extension.h"
 #include "game/effects/flight_animations.h"

@@ -60,21 +60,7 @@ std::string SpriteNumber(float value) {
 
 }  // namespace
 
-KV_REGISTER_COMPONENT(Clock);
 KV_REGISTER_COMPONENT(AdBoosterIncomeView);
-
-void Clock::Bind(Fields& fields) {
-    KV_FIELD(fields, animator);
-}
-
-void Clock::OnCreate() {
-    animator->SetEnabled(false);
-}
-
-void Clock::Play() {
-    animator->SetEnabled(true);
-    animator->Play("shizhong");
-}
 
 bool AdBoosterIncomeView::CheckAlpacaPopup() {
     if (!std::exchange(RunState<AlpacaDue>()._showAlpaca, false)) {

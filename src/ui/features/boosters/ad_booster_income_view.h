@@ -5,6 +5,7 @@
 #include "data/remote/remote_config.h"
 #include "engine/tween/tween.h"
 #include "ui/game_form_ex.h"
+#include "ui/widgets/clock.h"
 #include "util/event_subscriber.h"
 
 namespace kelvario {
@@ -16,18 +17,6 @@ class ProgressAnimation;
 class Text;
 struct AdBoosterRemainChangedEventArgs;
 struct CloseUIFormCompleteEventArgs;
-
-// The little clock on the booster page that rings while the time counts up. It rests until it is played.
-class Clock final : public Component {
-public:
-    void Play();
-    void Bind(Fields& fields) override;
-
-private:
-    void OnCreate() override;
-
-    Handle<Animator> animator;
-};
 
 // The page of one double-income booster, opened with its AdBoosterDoubleIncomeRemoteModel: each rewarded ad adds
 // time, up to a cap. The time left is shown as a bar and counts up after an ad.

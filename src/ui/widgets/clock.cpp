@@ -1,4 +1,4 @@
-#include "events/views/top_bar/clock.h"
+#include "ui/widgets/clock.h"
 
 #include "engine/animation/animator.h"
 #include "engine/scene/fields.h"
