@@ -7,8 +7,8 @@ namespace UnlimitedEnergyOffer {
 
 // Seconds; 0 when the configuration does not say.
 int Duration();
-// Switched on, and for some time. A duration of 0 or less offers nothing, for it would grant nothing or, to a player
-// whose energy drink ran out meanwhile, an ad-won drink that never ends.
+// Switched on, and for a time above 0. Without a time the ad would buy nothing but the mark of an ad-won drink, and
+// no timer would ever come to clear it.
 bool IsOffered();
 
 }  // namespace UnlimitedEnergyOffer

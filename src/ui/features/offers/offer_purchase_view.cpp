@@ -24,12 +24,9 @@
 namespace kelvario {
 namespace {
 
+// World index 0 is the career's; the event maps count on from here.
 constexpr int kFirstEventMapId = 10000;
 constexpr char kEventSkuSuffix[] = "_event";
-
-void OpenSuccessPage(EnumUIForm page) {
-    UIExtension::OpenUIForm(page);
-}
 
 }  // namespace
 
@@ -122,7 +119,7 @@ const OfferPurchaseView::Offer& GoldenGunPurchaseView::Describe() const {
         .grant =
             [] {
                 GameComponentCenter::Setting->SetBool(Constant::UserGameData::UserGoldenGun(), true);
-                OpenSuccessPage(EnumUIForm::GoldenGunSuccessView);
+                UIExtension::OpenUIForm(EnumUIForm::GoldenGunSuccessView);
             },
     };
     return kGoldenGun;
@@ -144,7 +141,7 @@ const OfferPurchaseView::Offer& AlpacaPurchaseView::Describe() const {
             [] {
                 Player().SetIsUsingAlpaca(true);
                 GameComponentCenter::Event->FireNow(nullptr, AlpacaPurchaseSuccessEventArgs::Create());
-                OpenSuccessPage(EnumUIForm::AlpacaSuccessView);
+                UIExtension::OpenUIForm(EnumUIForm::AlpacaSuccessView);
             },
     };
     return kAlpaca;

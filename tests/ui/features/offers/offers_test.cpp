@@ -105,6 +105,9 @@ TEST_F(AlpacaMascotTest, TheMascotShowsOnlyTheDoublingsOfTheCurrentWorld) {
     EXPECT_FALSE(IsShown());
     SetIdleBooster(true);
     EXPECT_EQ(Look(), "idle1");
+    SetIdleBooster(false);
+    EXPECT_FALSE(IsShown());
+    SetIdleBooster(true);
     BuyAlpaca();
     EXPECT_EQ(Look(), "idle3");
     SetIdleBooster(false);
