@@ -74,8 +74,9 @@ void OfferPurchaseView::OnOpen(const std::any& userData) {
 
 void OfferPurchaseView::Fill() {
     SceneObjectExtension::SetTransparency(*_imgBg, Player().IsInEvent() ? 0.0f : 1.0f);
-    // Without a product the button stays, inert and without a price.
-    _txtPrice->SetText(_iapInfo ? "$ " + Numbers::General(_iapInfo->price) : "");
+    // Without a product in the configuration there is nothing to buy, and the button says so.
+    _txtPrice->SetText(_iapInfo ? "$ " + Numbers::General(_iapInfo->price) : "Not on sale");
+    _btnPurchase->SetInteractable(_iapInfo != nullptr);
     ShowAnimation();
     const int last = static_cast<int>(_title.size()) - 1;
     _txtTitle->SetText(last < 0 ? "" : _title[static_cast<std::size_t>(std::clamp(WorldIndex(), 0, last))]);

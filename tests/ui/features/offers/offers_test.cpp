@@ -3,6 +3,7 @@
 #include "data/constant.h"
 #include "engine/animation/skeleton.h"
 #include "game/boosters/ad_booster_component.h"
+#include "services/offers/iap_component.h"
 #include "support/screen_test.h"
 #include "util/time/count_down_timer.h"
 
@@ -54,6 +55,16 @@ TEST_F(OffersTest, OnlyAConfirmedPurchaseGrantsTheOfferAndOpensItsThanks) {
     }
     EXPECT_EQ(alpacaNews->size(), 1U);
     EXPECT_THAT(TrackedNames(), testing::Contains("click_goldgun_page").Times(2));
+}
+
+TEST_F(OffersTest, WithoutItsProductAPageSellsNothing) {
+    Configure([](RemoteConfig& config) {
+        std::erase_if(config.iap_config.iap_list, [](const IAPInfo& info) { return info.sku == "alpaca"; });
+    });
+    GameComponentCenter::IAP->InitConfig();
+    Open(kAlpaca.page);
+    Play("wait 0.5\nexpect-text AlpacaPurchaseView/Buy Not on sale\ntap Buy\nwait 1\nexpect-no-target Confirm");
+    EXPECT_FALSE(IsSet(kAlpaca.ownedKey));
 }
 
 // A page is kept for its next opening, also into the other world, where its flag is still to be set.
