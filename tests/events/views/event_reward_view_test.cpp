@@ -112,6 +112,22 @@ TEST_F(EventRewardViewTest, ThePlayersRowOutsideTheTopListComesFromTheRowsAround
     EXPECT_EQ(Find("Rows/Holder").ChildCount(), 3);
 }
 
+TEST_F(EventRewardViewTest, AFinalBoardWithoutThePlayerIsShownAndDoesNotKeepThePageLoading) {
+    OpenSeason();
+    JoinBoard(Board(3, 2));
+    ServeLeaderboard(Board(3, 0));
+    m_Service->replies["/game-api/time"] =
+        ScriptedService::Data({{"server_timestamp", (m_Event->EndTime() + 10) * 1000}});
+    Game().Away(3 * kHour);
+    Game().Wait(2);
+    ASSERT_EQ(m_Event->States(), TypeOfActivityStates::ReadyToClose);
+    ASSERT_TRUE(m_Event->SportActivityData().IsFetchEnd);
+    OpenRewardView(true);
+    EXPECT_FALSE(Find("LeaderboardTab/Loading").IsActiveSelf());
+    EXPECT_EQ(TextAt("Self/Rank"), "-");
+    EXPECT_EQ(Find("Rows/Holder").ChildCount(), 3);
+}
+
 TEST_F(EventRewardViewTest, OtherPlayersNamesArePlainTextAndTheirPicturesOnlyOurs) {
     for (const auto& [picture, avatar] : std::vector<std::pair<std::string, int>>{{"3", 3},
                                                                                   {"16", 16},
