@@ -74,13 +74,12 @@ TEST_F(EventClaimViewTest, ChestsAreOpenedAndCardsListedByIdAlsoWhenTheSeasonClo
     EXPECT_EQ(Player().CurrentBullion(), bullion + 50);
 }
 
-TEST_F(EventClaimViewTest, WithoutAnActivityNothingIsGranted) {
+TEST_F(EventClaimViewTest, WithoutAnActivityNothingIsGrantedAndThePageGoes) {
     const int cards = static_cast<int>(Player().GetAllCollectedCollection().size());
     UIExtension::OpenUIForm(EnumUIForm::EventClaimView, 7, true);
-    WaitForClaimView();
-    EXPECT_EQ(TakeErrors(), "no activity info");
     Game().Wait(1);
-    EXPECT_EQ(Find("Items").ChildCount(), 0);
+    EXPECT_EQ(TakeErrors(), "no activity info");
+    EXPECT_FALSE(Game().IsOpen("EventClaimView"));
     EXPECT_EQ(Player().GetAllCollectedCollection().size(), cards);
 }
 

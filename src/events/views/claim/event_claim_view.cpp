@@ -109,19 +109,21 @@ void EventClaimView::Bind(Fields& fields) {
 
 void EventClaimView::OnOpen(const std::any& userData) {
     GameFormEx::OnOpen(userData);
-    const auto* activity = std::any_cast<std::shared_ptr<EventActivity>>(&userData);
-    if (!activity || !*activity) {
-        Log::Error("no activity info");
-        return;
-    }
-    _eventActivity = *activity;
-
     _btnMask->onClick.Disconnect(this);
     _btnMask->SetInteractable(false);
     _newCards.clear();
     _cards.clear();
     _items.clear();
+    _rewards.clear();
     _tsfContent->DestroyChildren();
+    const auto* activity = std::any_cast<std::shared_ptr<EventActivity>>(&userData);
+    if (!activity || !*activity) {
+        // Nothing to show and nothing to tap: the page would only cover the game.
+        Log::Error("no activity info");
+        Close();
+        return;
+    }
+    _eventActivity = *activity;
     _btnMask->onClick.Connect(this, &EventClaimView::ShowCards);
 
     _rewards = Merge(_eventActivity->GetCurRewards());
