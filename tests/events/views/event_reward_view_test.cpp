@@ -82,6 +82,9 @@ TEST_F(EventRewardViewTest, TheBoardKeepsOnlyTheRowsInViewAndPinsThePlayersOwnRo
     OpenRewardView(true);
     EXPECT_EQ(Find("Rows/Holder").ChildCount(), rowObjects);
     EXPECT_EQ(TextOf(Row(0), "Name"), "Rival 1");
+    Game().Tap("Self/Edit");
+    Game().Wait(0.5);
+    EXPECT_TRUE(Game().IsOpen("UserInfoView")) << "the own row changes the name and picture";
 }
 
 TEST_F(EventRewardViewTest, ThePlayersRowOutsideTheTopListComesFromTheRowsAroundThemOrTheSavedScore) {
