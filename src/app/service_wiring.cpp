@@ -14,13 +14,25 @@
 #include "standins/service/local_service.h"
 #include "standins/store/local_store.h"
 
+#include <optional>
+
 namespace kelvario {
 namespace {
 
 constexpr std::string_view kPayloadKeySetting = "PayloadKey";
 
+// The service that runs inside the game. It can be stopped and started again on the same port, as a server that
+// goes down and comes back.
 struct EmbeddedService {
-    LocalService service{LocalServiceOptions(DataFolder::PathOf("service"))};
+    std::optional<LocalService> service;
+    int port = 0;
+
+    void Start() {
+        ServiceOptions options = LocalServiceOptions(DataFolder::PathOf("service"));
+        options.port = port;
+        service.emplace(std::move(options));
+        port = service->Port();
+    }
 };
 
 std::string ServiceOrigin(const std::string& service) {
@@ -31,7 +43,9 @@ std::string ServiceOrigin(const std::string& service) {
         return service;
     }
     try {
-        return RunState<EmbeddedService>().service.Origin();
+        EmbeddedService& embedded = RunState<EmbeddedService>();
+        embedded.Start();
+        return embedded.service->Origin();
     } catch (const std::runtime_error& error) {
         Log::Warning("{} The game runs without it.", error.what());
         return "";
@@ -48,6 +62,29 @@ ServiceOptions LocalServiceOptions(std::string folder) {
         .idSecret = std::to_string(Random::Bits()),
         .now = WallClock::UnixMilliseconds,
     };
+}
+
+bool StopEmbeddedService() {
+    EmbeddedService& embedded = RunState<EmbeddedService>();
+    if (!embedded.service) {
+        return false;
+    }
+    embedded.service.reset();
+    return true;
+}
+
+bool StartEmbeddedService() {
+    EmbeddedService& embedded = RunState<EmbeddedService>();
+    if (embedded.service || embedded.port == 0) {
+        return false;
+    }
+    try {
+        embedded.Start();
+        return true;
+    } catch (const std::runtime_error& error) {
+        Log::Warning("{}", error.what());
+        return false;
+    }
 }
 
 void ConnectServices(const LaunchOptions& options) {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/application.h"
+#include "app/service_wiring.h"
 #include "engine/core/clocks.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -183,6 +184,16 @@ void Driver::KillAndRestart(double secondsLater) {
         }
     }
     Launch();
+}
+
+void Driver::SetServiceRunning(bool running) {
+    Http::FinishPending();
+    if (m_Options.service != LaunchOptions::kEmbeddedService) {
+        throw PlayError("the game runs no service of its own");
+    }
+    if (!(running ? StartEmbeddedService() : StopEmbeddedService())) {
+        throw PlayError(fmt::format("the service is {} already", running ? "running" : "stopped"));
+    }
 }
 
 void Driver::Shot(const std::string& pngFile) const {

@@ -61,6 +61,9 @@ public:
     void Restart(double secondsLater = 0.0);
     void KillAndRestart(double secondsLater = 0.0);
 
+    // Stops or starts again the service that runs inside the game, on the same address and with its data.
+    void SetServiceRunning(bool running);
+
     void Shot(const std::string& pngFile) const;
 
     // One line of JSON: forms, texts, targets, preferences and errors.

@@ -124,6 +124,12 @@ void Hold(Call call) {
     call.driver.Hold(target, call.arguments.Duration());
 }
 
+void SwitchService(Call call) {
+    const std::string state = call.arguments.Word();
+    Expect(state == "on" || state == "off", fmt::format("service takes on or off, not \"{}\"", state));
+    call.driver.SetServiceRunning(state == "on");
+}
+
 void Drag(Call call) {
     const std::string target = call.arguments.Word();
     call.driver.Drag(target,
@@ -165,6 +171,7 @@ constexpr Command kCommands[] = {
     {"away", [](Call call) { call.driver.Away(call.arguments.Number()); }},
     {"restart", [](Call call) { call.driver.Restart(call.arguments.DurationOr(0.0)); }},
     {"kill-restart", [](Call call) { call.driver.KillAndRestart(call.arguments.DurationOr(0.0)); }},
+    {"service", SwitchService},
     {"repeat", Repeat},
     {"shot", [](Call call) { call.driver.Shot(call.arguments.Word()); }},
     {"dump", [](Call call) { call.output << call.driver.Dump() << std::endl; }},

@@ -29,6 +29,8 @@ constexpr char kBottomActive[] = "Shop_Button_Normal";
 constexpr char kBottomInactive[] = "Shop_Button_Daily_Inactive";
 constexpr float kScrollEndRight = 0.99f;
 constexpr float kScrollEndLeft = 0.01f;
+constexpr const char* kTopPrizesHeader = "Prizes of the top rank";
+constexpr const char* kOwnPrizesHeader = "Prizes of your rank";
 
 }  // namespace
 
@@ -53,6 +55,7 @@ void EventEnterView::Bind(Fields& fields) {
     KV_FIELD(fields, _txtBtn);
     KV_FIELD(fields, _txtMilestone);
     KV_FIELD(fields, _txtRank);
+    KV_FIELD(fields, _txtPrizeHeader);
     KV_FIELD(fields, _rewardItem);
     KV_FIELD(fields, _srReward);
     KV_FIELD(fields, _imgMask);
@@ -154,6 +157,7 @@ void EventEnterView::ShowLeaderboardRewards() {
     _objLoading->SetActive(false);
     _objSorry->SetActive(false);
     _tsfLeaderBoardContainer->DestroyChildren();
+    _txtPrizeHeader->SetText(_eventActivity->HasEnded() ? kOwnPrizesHeader : kTopPrizesHeader);
     if (!_eventActivity->HasEnded()) {
         for (const auto& [id, count] : _eventActivity->GetRewardInfo(1)) {
             AddReward(_tsfLeaderBoardContainer, id, count, false);

@@ -65,6 +65,8 @@ private:
     Handle<Text> _txtBtn;
     Handle<Text> _txtMilestone;
     Handle<Text> _txtRank;
+    // Over the rank prizes: the top rank's while the event runs, the player's own after the end.
+    Handle<Text> _txtPrizeHeader;
     Handle<EventRewardItem> _rewardItem;
     Handle<ScrollView> _srReward;
     Handle<Image> _imgMask;
