@@ -19,7 +19,7 @@ constexpr float kUploadRetrySeconds = 1;
 std::optional<ActivityRewardModel> ReadRankRewards(const std::string& rewardConfig) {
     std::optional<ActivityRewardModel> rewards = JsonModel::Parse<ActivityRewardModel>(rewardConfig);
     if (!rewards) {
-        Log::Warning("The season's rank rewards cannot be read.");
+        Log::Error("The season's rank rewards cannot be read.");
     }
     return rewards;
 }

@@ -1,3 +1,5 @@
+#include "app/application.h"
+#include "app/service_wiring.h"
 #include "data/modules/data_upgrade_item.h"
 #include "data/player/user_game_data_component.h"
 #include "data/remote/remote_config_cache.h"
@@ -11,6 +13,7 @@
 #include "events/show_sports_view_handler.h"
 #include "services/analytics/behavior_tracker_util.h"
 #include "services/service_settings.h"
+#include "standins/service/local_service.h"
 #include "support/game_test.h"
 #include "support/scripted_service.h"
 #include "util/time/count_down_timer.h"
@@ -241,6 +244,8 @@ TEST_F(EventRulesTest, ABadSeasonOpensNothingAndBlocksNothing) {
     EXPECT_FALSE(Controller().OpenedEvent());
 
     OpenScripted(service, {{"activity_name", "10001_Summer_0.5_more"}, {"reward_config", "{unreadable"}});
+    EXPECT_THAT(Log::Errors(), testing::Contains("The season's rank rewards cannot be read."));
+    Log::ClearErrors();
     EXPECT_EQ(Event()->EventName(), "Summer");
     EXPECT_EQ(Event()->WarmUpDuration(), 1800);
     EXPECT_TRUE(Event()->GetCurRewards().empty());
@@ -367,6 +372,39 @@ TEST_F(EventRulesTest, AnAnalyticsEventThatDiscoversAMilestoneLeavesBothEventsWh
     EXPECT_EQ(milestone.size(), 45 + 1);
     EXPECT_EQ(click.at("current_progress_event"), milestone.at("progress_id"));
     EXPECT_EQ(click.at("event_id_life").get<int>() + 1, milestone.at("event_id_life"));
+}
+
+TEST_F(EventRulesTest, PlayersWhoShareAServiceMeetOnItsLeaderboard) {
+    TemporaryFolder serviceFolder;
+    MountContent();
+    const LocalService service(LocalServiceOptions(serviceFolder.Path()));
+    m_Options.service = service.Origin();
+    TemporaryFolder secondPlayersFolder;
+    std::vector<std::string> names;
+    for (const auto& [folder, score, seed] :
+         {std::tuple{m_DataFolder.Path(), 1e15, 1}, {secondPlayersFolder.Path(), 1e14, 2}}) {
+        m_Options.dataDir = folder;
+        m_Options.seed = seed;
+        StartOnMap(5);
+        Event()->AddGotGoal(score);
+        Event()->UnlockRankInternal();
+        Game().Wait(2);
+        names.push_back(Player().GetUserName());
+    }
+    ASSERT_NE(names[0], names[1]);
+    const auto board = [] { return Event()->ActivityPlayerInfo().value().top_list; };
+    EXPECT_EQ(Event()->Rank(), 2);
+    EXPECT_EQ(board().at(0).user_info.user_name, names[0]);
+    EXPECT_EQ(board().at(0).score, 1e15);
+
+    m_Options.dataDir = m_DataFolder.Path();
+    m_Options.seed = 1;
+    Launch();
+    RunToMainView();
+    Event()->TryToFetchPlayersInfo();
+    Game().Wait(1);
+    EXPECT_EQ(Event()->Rank(), 1);
+    EXPECT_EQ(board().at(1).user_info.user_name, names[1]);
 }
 
 }  // namespace
