@@ -170,6 +170,10 @@ TEST_F(EventViewsTest, TheTopBarShowsStarsInTurnAndMakesWayForAStory) {
     StartOnMap(5);
     GoIntoTheEventWorld();
     Play("expect-text Track/Count 0/9\nexpect-text SafeBox/Count x0\nexpect-text NextReward/Bar/Label 0/1");
+    // Nine milestones still leave the last segment clear of the reward box, whose pivot is its right edge.
+    const SceneObject& lastSegment = *SceneQuery::Match("Segments/Segment9").at(0);
+    const SceneObject& rewardBox = *SceneQuery::Match("EventTopBar/Content/SafeBox").at(0);
+    EXPECT_LE(rewardBox.WorldToLocal(lastSegment.WorldPosition()).x + lastSegment.Width() / 2, -rewardBox.Width());
     // Three stars in one go: the first and the third each pay a milestone of 1 and 2 stars.
     EarnStars(3);
     const int starsLanded = AnimationExtension::GetAnimationEventId<GetStarAnimation>();

@@ -15,15 +15,16 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/layout_groups.h"
 #include "events/activity_controller.h"
 #include "events/event_activity.h"
-#include "ui/widgets/clock.h"
 #include "framework/animation/animation_events.h"
 #include "game/effects/animation_extension.h"
 #include "game/effects/flight_animations.h"
 #include "game/game_events.h"
 #include "game/screen_links.h"
 #include "ui/ui_extension.h"
+#include "ui/widgets/clock.h"
 #include "ui/widgets/progress_animation.h"
 #include "util/loading/sprite_loader.h"
 #include "util/time/count_down_timer.h"
@@ -145,11 +146,18 @@ void EventTopBar::OnLeaderboardClicked() {
 }
 
 void EventTopBar::BuildSegments() {
-    for (int index = 0; index < MilestoneCount(); ++index) {
+    // Many milestones make the segments narrower, so that the last of them does not slip under the reward box.
+    const int count = MilestoneCount();
+    const auto* layout = _tsfMilestoneContainer->GetComponent<HorizontalLayout>();
+    const float spacing = layout ? layout->Spacing().x : 0;
+    const float fitting = (_tsfMilestoneContainer->Width() - spacing * static_cast<float>(count - 1)) /
+                          static_cast<float>(std::max(count, 1));
+    for (int index = 0; index < count; ++index) {
         SceneObject& segment = SceneObject::Create(fmt::format("Segment{}", index + 1), _tsfMilestoneContainer.Get());
         segment.SetLocalScale(1);
         const Handle<Image> image(&segment.AddComponent<Image>());
         SpriteLoader::SetSprite(image, Constant::Atlas::Event, kSegment, true);
+        segment.SetWidth(std::min(segment.Width(), fitting));
         _imgArrayMilestone.push_back(image);
     }
 }
@@ -189,7 +197,7 @@ void EventTopBar::SetMilestoneBar(int reached) {
 void EventTopBar::MarkSegments(int reached) {
     for (int index = 0; index <= reached && index < std::ssize(_imgArrayMilestone); ++index) {
         SpriteLoader::SetSprite(_imgArrayMilestone[index], Constant::Atlas::Event,
-                                index == reached ? kSegmentCurrent : kSegmentPaid, true);
+                                index == reached ? kSegmentCurrent : kSegmentPaid);
     }
 }
 
