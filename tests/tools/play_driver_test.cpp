@@ -60,6 +60,8 @@ TEST_F(PlayDriverTest, AFailedCommandNamesItsLineAndReason) {
         {"type hello", "no text field"},
         {"until ShopView 1", "in vain"},
         {"expect-open ShopView", "not open"},
+        {"service on", "running already"},
+        {"service down", "on or off"},
     };
     for (const auto& [command, reason] : cases) {
         const std::string script = std::string("# a comment\n") + command;
