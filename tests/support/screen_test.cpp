@@ -1,6 +1,7 @@
 #include "support/screen_test.h"
 
 #include "data/constant.h"
+#include "data/modules/data_story.h"
 #include "framework/setting/setting_component.h"
 #include "ui/features/map/map_unlock_view.h"
 
@@ -17,6 +18,11 @@ void ScreenTest::SetUp() {
     Boot();
     for (int story = 0; story < kStoriesToSkip; ++story) {
         Player().StoryPlayFinish(story);
+    }
+    for (const auto& story : DataOf<DataStory>().Rows()) {
+        if (m_SkipsStories) {
+            Player().StoryPlayFinish(story->Id);
+        }
     }
     Store().SetBool(Constant::UserGameData::UserGoldenGunPopup(), true);
     Player().SetIsAlpacaPopup(true);
