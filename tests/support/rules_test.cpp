@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/modules/data_story.h"
 #include "data/modules/data_ui.h"
 #include "data/modules/data_upgrade_item.h"
 #include "engine/core/assets.h"
@@ -47,6 +48,13 @@ GameForm& RulesTest::Open(EnumUIForm form, bool dontClose, bool closeLast) {
     Game().WaitFor("the form", [form] { return UIExtension::HasUIForm(form); });
     Game().RunFrame();
     return *UIExtension::GetUIForm(form);
+}
+
+void RulesTest::SkipStories() {
+    Player().StoryPlayFinish(DRStory::kCardStoryId);
+    for (const auto& story : DataOf<DataStory>().Rows()) {
+        Player().StoryPlayFinish(story->Id);
+    }
 }
 
 void RulesTest::FinishMap() {

@@ -64,6 +64,10 @@ protected:
     // Opens the form and waits until that has been reported.
     GameForm& Open(EnumUIForm form, bool dontClose = false, bool closeLast = true);
 
+    // Marks the stories as seen, so that none comes to cover the screens: the first card's and those of
+    // the world's table.
+    static void SkipStories();
+
     // Buys every level of the loaded map, for nothing.
     static void FinishMap();
     // Moves on as the map's screens do, without showing them.

@@ -1,7 +1,6 @@
 #include "support/screen_test.h"
 
 #include "data/constant.h"
-#include "data/modules/data_story.h"
 #include "framework/setting/setting_component.h"
 #include "ui/features/map/map_unlock_view.h"
 
@@ -19,10 +18,8 @@ void ScreenTest::SetUp() {
     for (int story = 0; story < kStoriesToSkip; ++story) {
         Player().StoryPlayFinish(story);
     }
-    for (const auto& story : DataOf<DataStory>().Rows()) {
-        if (m_SkipsStories) {
-            Player().StoryPlayFinish(story->Id);
-        }
+    if (m_SkipsStories) {
+        SkipStories();
     }
     Store().SetBool(Constant::UserGameData::UserGoldenGunPopup(), true);
     Player().SetIsAlpacaPopup(true);

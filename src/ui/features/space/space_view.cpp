@@ -243,7 +243,7 @@ void SpaceView::RefreshBottom() {
     _txtBtnTip->Object().SetActive(owned);
     _txtBtnTip->SetText(inUse ? "In Use" : "Apply");
     _txtBtnCoin->Object().SetActive(!owned);
-    _txtBtnCoin->SetText(std::to_string(price));
+    _txtBtnCoin->SetText(fmt::format("<sprite name=\"Common_Coin\"> {}", price));
     _txtTheme->SetText(spaces.GetName(_categoryCache, _levelCache));
 }
 

@@ -125,7 +125,7 @@ TEST_F(SpaceViewTest, TheApplyButtonFollowsOwnershipUseAndCoins) {
     Play("expect-no-target Bar/Apply\nexpect-text Bar/HowTo Finish Up Way Too Late");
 
     TapLevel(view, kWalls, kCandyStripes);
-    Play("expect-text Price/Amount 120");
+    Play("expect-text Apply/Price 120");
     EXPECT_EQ(sprite(), "Common_BtnGray");
     Play("tap Bar/Apply\nwait 1.5");
     EXPECT_EQ(Player().CurrentCoin(), 100);
