@@ -66,11 +66,28 @@ TEST_F(SpaceItemTest, APreviewPulsesUntilTheEditButtonsShow) {
 
 TEST_F(SpaceItemTest, TheFigureWearsTheLevelAsASkinAndHopsWhilePreviewed) {
     auto& figure = Piece<SpaceRole>("Outfit");
-    const auto& skeleton = *Shown("Outfit/Figure").GetComponent<Skeleton>();
-    for (const auto& [level, skin] : {std::pair{0, "All/All1"}, {2, "All/All3"}}) {
-        figure.SetUI(level);
-        EXPECT_EQ(skeleton.GetSkin().name, skin);
+    const auto& skeleton = *Shown("Room/Outfit").GetComponent<Skeleton>();
+    // Each level shows its own extra alone; the plain outfit's is an empty place.
+    const auto shownExtras = [] {
+        std::vector<std::string> names;
+        for (const SceneObject* extra : Shown("Outfit/Extras").Children()) {
+            if (extra->IsActiveInHierarchy()) {
+                names.push_back(extra->Name());
+            }
+        }
+        return names;
+    };
+    struct Case {
+        int level;
+        std::string skin;
+        std::vector<std::string> extras;
+    };
+    for (const Case& each :
+         std::vector<Case>{{0, "All/All1", {"Plain"}}, {2, "All/All3", {"Carpet"}}, {1, "All/All2", {"Slippers"}}}) {
+        figure.SetUI(each.level);
+        EXPECT_EQ(skeleton.GetSkin().name, each.skin);
         EXPECT_EQ(skeleton.CurrentClip(), "1");
+        EXPECT_EQ(shownExtras(), each.extras);
     }
     figure.Preview(1);
     EXPECT_EQ(skeleton.CurrentClip(), "shengji");
@@ -81,7 +98,7 @@ TEST_F(SpaceItemTest, TheFigureWearsTheLevelAsASkinAndHopsWhilePreviewed) {
 
 TEST_F(SpaceItemTest, ThePetPlaysTheClipOfItsLevel) {
     auto& pet = Piece<SpaceSkeleton>("Pet");
-    const auto& skeleton = *Shown("Pet/Figure").GetComponent<Skeleton>();
+    const auto& skeleton = *Shown("Room/Pet").GetComponent<Skeleton>();
     EXPECT_EQ(skeleton.CurrentClip(), "0");
     pet.SetUI(3);
     EXPECT_EQ(skeleton.CurrentClip(), "3");
