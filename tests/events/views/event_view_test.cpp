@@ -95,15 +95,11 @@ GameForm& EventViewTest::OpenRewardView(bool isLeaderboard) {
 }
 
 void EventViewTest::EnterEventWorld() {
-    Player().ChangeToEvent(m_Event->EventId());
-    Game().Until("MapChangedView");
-    Game().WaitFor("the event map", [&] { return !Game().IsOpen("MapChangedView"); });
+    ChangeWorld(m_Event->EventId());
 }
 
 void EventViewTest::LeaveEventWorld() {
-    Player().ChangeToNormal();
-    Game().Until("MapChangedView");
-    Game().WaitFor("the map", [&] { return !Game().IsOpen("MapChangedView"); });
+    ChangeWorldBack();
 }
 
 void EventViewTest::EarnStars(int stars) {
