@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "data/player/user_game_data_component.h"
 #include "data/remote/user_info_cache.h"
 #include "engine/engine.h"
 #include "engine/platform/opener.h"
+#include "support/paths.h"
 #include "support/rules_test.h"
 
 namespace kelvario {
@@ -82,6 +87,28 @@ TEST_F(SettingsTest, TheDebugPanelReloadsTheTablesAndChangesTheMap) {
     Enter("Map/Number/Input", "3");
     Play("tap Map/Ok\nuntil MapChangedView\nwait 6\nexpect-closed MapChangedView");
     EXPECT_EQ(Player().CurrentMapId(), 3);
+}
+
+// The way that the README gives a developer.
+TEST_F(SettingsTest, ADeveloperReachesTheDebugPanelThroughTheServicesConfiguration) {
+    Play("tap Settings\nuntil-target Close\nwait 0.5");
+    const std::string info = Game().TextOf("SettingView/Info");
+    const std::string shortId = info.substr(info.find("User id: ") + 9);
+    Play("tap Close\nwait 0.5\nrepeat 10 tap Battery\nexpect-no-target Debug");
+
+    std::ifstream packaged(SourceFolder() + "/content/RemoteData/local_config_Kelvario.json");
+    std::stringstream text;
+    text << packaged.rdbuf();
+    std::string config = text.str();
+    const std::size_t vips = config.find("\"vips\": []");
+    ASSERT_NE(vips, std::string::npos);
+    config.insert(vips + 9, "\"" + shortId + "\"");
+    std::filesystem::create_directories(m_DataFolder.Path() + "/service");
+    std::ofstream(m_DataFolder.Path() + "/service/remote_config.json") << config;
+    Reboot();
+    Play("wait 1\nexpect-no-target Debug\nrepeat 10 tap Battery\ntap Debug\nuntil DebugView\nwait 0.5");
+    Play("tap Pause\nexpect-text Pause Continue\ntap DebugView/Close\nwait 0.5\nexpect-closed DebugView");
+    EXPECT_TRUE(Player().IsPause);
 }
 
 }  // namespace
