@@ -123,10 +123,13 @@ TEST_F(ChestOpeningTest, AScreenClosedInMidFlightOpensCleanTheNextTime) {
 }
 
 TEST_F(ChestOpeningTest, TheCardRevealShowsEachCardOnceHighestIdFirst) {
+    const auto nameOf = [](int id) { return DataOf<DataCollection>().GetCollection(id)->CollectionName; };
     UIExtension::OpenUIForm(EnumUIForm::ShowCardView, std::vector{20, 22, 21});
-    Play("until ShowCardView 2\nwait 0.5\ntap ShowCardView/Mask\ntap ShowCardView/Mask\nwait 0.5");
-    Play("tap ShowCardView/Mask\ntap ShowCardView/Mask\nwait 0.5\ntap ShowCardView/Mask\ntap ShowCardView/Mask");
-    Play("wait 0.5\nexpect-closed ShowCardView");
+    for (const int id : {22, 21, 20}) {
+        Play("until ShowCardView 2\nwait 0.5\nexpect-text ShowCardView/Card/Name " + nameOf(id));
+        Play("tap ShowCardView/Mask\ntap ShowCardView/Mask\nwait 0.5");
+    }
+    Play("expect-closed ShowCardView");
 
     UIExtension::OpenUIForm(EnumUIForm::ShowCardView, std::string("20"));
     Play("until ShowCardView 2");
