@@ -8,8 +8,10 @@
 #include "data/remote/user_info_cache.h"
 #include "engine/engine.h"
 #include "engine/platform/opener.h"
+#include "framework/ui/ui_events.h"
 #include "support/paths.h"
 #include "support/rules_test.h"
+#include "support/screen_test.h"
 
 namespace kelvario {
 namespace {
@@ -81,12 +83,29 @@ TEST_F(SettingsTest, TheDebugPanelIgnoresWhatWouldSpoilTheSave) {
     EXPECT_THAT(TakeErrors(), HasSubstr("no user group 4"));
 }
 
-TEST_F(SettingsTest, TheDebugPanelReloadsTheTablesAndChangesTheMap) {
+using DebugPanelTest = ScreenTest;
+
+TEST_F(DebugPanelTest, ItReloadsTheTablesAndChangesTheMap) {
+    const double rate = Player().CurrentIdleMoneyCache();
+    ASSERT_GT(rate, 0);
     Open(EnumUIForm::DebugView);
     Play("wait 0.5\ntap Reload\nwait 1");
-    Enter("Map/Number/Input", "3");
+    EXPECT_EQ(Player().CurrentIdleMoneyCache(), rate);
+    Play("tap Map/Number/Input\ntype 3");
     Play("tap Map/Ok\nuntil MapChangedView\nwait 6\nexpect-closed MapChangedView");
     EXPECT_EQ(Player().CurrentMapId(), 3);
+}
+
+TEST_F(DebugPanelTest, InTheEventWorldItLeavesTheMapAlone) {
+    Player().ChangeToEvent(10001);
+    Play("wait 8");
+    ASSERT_TRUE(Player().IsInEvent());
+    const int map = Player().CurrentMapId();
+    Open(EnumUIForm::DebugView);
+    const auto opened = Listen<OpenUIFormSuccessEventArgs>();
+    Play("wait 0.5\ntap Map/Number/Input\ntype 1\ntap Map/Ok\nwait 1\nexpect-open DebugView");
+    EXPECT_THAT(*opened, testing::IsEmpty());
+    EXPECT_EQ(Player().CurrentMapId(), map);
 }
 
 // The way that the README gives a developer.
