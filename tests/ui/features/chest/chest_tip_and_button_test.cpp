@@ -55,6 +55,13 @@ TEST_F(ChestTipAndButtonTest, TheChestButtonShowsTheChestThatOpensNextAndHowMany
     Player().AddBox(EnumBox::BigBox, 1, "task");
     Play("wait 0.2\nexpect-text ChestSlot/Chest/Count 2");
     EXPECT_THAT(picture(), testing::EndsWith("Chest_2_Small_Normal"));
+
+    // The event's studio keeps chests of its own, in its own look.
+    Player().ChangeToEvent(10001);
+    Play("wait 8\nexpect-no-target ChestSlot/Chest/Open");
+    Player().AddBox(EnumBox::BigBox, 1, "event");
+    Play("wait 0.2\nexpect-text ChestSlot/Chest/Count 1");
+    EXPECT_THAT(picture(), testing::EndsWith("Chest_2_Small_10001"));
 }
 
 }  // namespace
