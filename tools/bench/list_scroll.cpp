@@ -20,9 +20,8 @@ constexpr int kShortList = 50;
 constexpr int kLongList = 10'000;
 constexpr float kUnitsPerFrame = 60;
 
-// The row that the list scrolls and how it is filled from its index, as a leaderboard fills its rows. Until the
-// leaderboard has a row of its own, the task row stands in for it: a card with a picture and texts of about its weight.
-constexpr std::string_view kRowTemplate = "Features/Task/Row";
+// The leaderboard's own row, and how it is filled from its index: rank, name and score, as the board fills it.
+constexpr std::string_view kRowTemplate = "Activity/Event/EventRankItem";
 
 void FillRow(int index, SceneObject& row) {
     const auto write = [&row](std::string_view path, const std::string& text) {
@@ -30,8 +29,9 @@ void FillRow(int index, SceneObject& row) {
             label->GetComponent<Text>()->SetText(text);
         }
     };
-    write("Description", fmt::format("{}. Viewer {}", index + 1, 7919 * (index + 1) % 100'000));
-    write("Reward/Amount", std::to_string((kLongList - index) * 1'250));
+    write("Rank", std::to_string(index + 1));
+    write("Name", fmt::format("Viewer {}", 7919 * (index + 1) % 100'000));
+    write("Score", std::to_string((kLongList - index) * 1'250));
 }
 
 // A page over everything that the game shows.
@@ -43,10 +43,11 @@ std::string PageText() {
   <Object name="Viewport" stretch="60 160 60 160">
     <ScrollView content="Rows"/>
     <RectMask/>
-    <Object name="Rows" anchor="top" pivot="0.5 1" size="875 0">
+    <Object name="Rows" anchor="top" pivot="0.5 1" size="900 0">
       <FitContent height="true"/>
-      <UIList row="Row"/>
-      <VirtualVerticalLayoutGroup spacing="18"/>
+      <UIList row="Row" rows="Holder"/>
+      <VirtualVerticalLayoutGroup spacing="12"/>
+      <Object name="Holder" stretch="0"/>
     </Object>
   </Object>
 </Object>)",
