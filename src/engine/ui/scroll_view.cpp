@@ -41,7 +41,8 @@ Vec2 ScrollView::NormalizedPosition() const {
 }
 
 void ScrollView::SetNormalizedPosition(float value, std::size_t axis) {
-    Layout::RebuildNow(*m_Content);
+    // Only what has changed: a long list would be laid out anew at every step of a scroll.
+    Layout::RebuildPending();
     const Rect view = ViewBounds();
     const Rect content = ContentBounds();
     const float shift = view.min[axis] - value * (content.Size()[axis] - view.Size()[axis]) - content.min[axis];

@@ -56,6 +56,41 @@ TEST_F(UIListTest, ShrinkingAndCleaningLeaveNoRowBehind) {
     EXPECT_THAT(list.GetAllItem(), ElementsAre(&list.Object().Child(0)));
 }
 
+TEST_F(UIListTest, RowsHeldApartShowExactlyThoseThatOverlapTheView) {
+    SceneObject& view = Build(R"(<Object size="300"><ScrollView content="Rows"/>
+        <Object name="Row" size="100" active="false"/>
+        <Object name="Rows" anchor="top" pivot="0.5 1" size="300 0"><FitContent height="true"/>
+          <UIList row="Row" rows="Holder"/><VirtualVerticalLayoutGroup spacing="25"/>
+          <Object name="Holder" stretch="0"/></Object></Object>)");
+    UIList& list = *view.GetComponentInChildren<UIList>();
+    list.InitListView(1'000);
+    SceneObject& holder = *view.Find("Holder");
+    for (const float position : {1.0f, 0.731f, 0.5f, 0.02f, 0.0f}) {
+        list.ScrollRect()->SetVerticalNormalizedPosition(position);
+        RunFrames(2);
+        // The view in the records' frame, whose origin is the list's top left corner.
+        std::vector<int> expected;
+        const float top = list.Object().CanvasToLocal(view.CanvasBounds().max).y - list.Object().LocalRect().max.y;
+        const float bottom = list.Object().CanvasToLocal(view.CanvasBounds().min).y - list.Object().LocalRect().max.y;
+        for (int index = 0; index < 1'000; ++index) {
+            const Rect rect = list.VirtualLayout()->GetChildRect(index);
+            if (rect.max.y > bottom && rect.min.y < top) {
+                expected.push_back(index);
+            }
+        }
+        std::vector<int> shown;
+        for (int index = 0; index < 1'000; ++index) {
+            if (list.GetItem(index)) {
+                shown.push_back(index);
+            }
+        }
+        EXPECT_FALSE(expected.empty()) << position;
+        EXPECT_EQ(shown, expected) << position;
+        EXPECT_LE(holder.ChildCount(), 4) << "rows of 100 a quarter apart in a view of 300";
+    }
+    EXPECT_EQ(list.Object().ChildCount(), 1) << "the rows are in the holder";
+}
+
 TEST_F(UIListTest, AGridFillsFromItsStartCorner) {
     UIList& list = BuildList("<VirtualGridLayoutGroup constraint='columns' count='3'/>");
     auto& grid = dynamic_cast<VirtualGridLayoutGroup&>(*list.VirtualLayout());

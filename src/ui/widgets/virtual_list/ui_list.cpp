@@ -44,8 +44,8 @@ void UIList::Refresh(int len) {
         UpdateVisibility();
         return;
     }
-    while (Object().ChildCount() > std::max(len, 0)) {
-        Object().Children().back()->Destroy();
+    while (RowParent().ChildCount() > std::max(len, 0)) {
+        RowParent().Children().back()->Destroy();
     }
 }
 
@@ -54,7 +54,7 @@ void UIList::Clean() {
         m_VirtualLayout->UnBindChild(index);
     }
     _unusedObj.clear();
-    Object().DestroyChildren();
+    RowParent().DestroyChildren();
 }
 
 SceneObject* UIList::GetItem(int index) const {
@@ -62,11 +62,11 @@ SceneObject* UIList::GetItem(int index) const {
         const auto found = mVisibleItems.find(index);
         return found == mVisibleItems.end() ? nullptr : found->second.Get();
     }
-    if (index < 0 || index >= Object().ChildCount()) {
-        Log::Warning("index out of bound:{},child count:{}", index, Object().ChildCount());
+    if (index < 0 || index >= RowParent().ChildCount()) {
+        Log::Warning("index out of bound:{},child count:{}", index, RowParent().ChildCount());
         return nullptr;
     }
-    return &Object().Child(index);
+    return &RowParent().Child(index);
 }
 
 std::vector<SceneObject*> UIList::GetAllItem() const {
@@ -90,7 +90,7 @@ SceneObject* UIList::CreateItem() {
     if (!m_RowTemplate) {
         return nullptr;
     }
-    SceneObject& row = Instantiate(*m_RowTemplate, &Object());
+    SceneObject& row = Instantiate(*m_RowTemplate, &RowParent());
     if (auto* element = row.GetComponent<LayoutElement>()) {
         element->SetPreferredSize({PreferredWidth > 0.0f ? PreferredWidth : element->PreferredSize(kHorizontal),
                                    PreferredHeight > 0.0f ? PreferredHeight : element->PreferredSize(kVertical)});
@@ -112,6 +112,7 @@ void UIList::Dispose(SceneObject& row, bool destroy) {
 
 void UIList::Bind(Fields& fields) {
     fields.Optional("row", m_RowTemplate);
+    fields.Optional("rows", m_RowParent);
     KV_FIELD(fields, PreferredWidth);
     KV_FIELD(fields, PreferredHeight);
 }
@@ -177,7 +178,10 @@ void UIList::UpdateVisibility() {
     while (!mVisibleItems.empty() && !isInView(mVisibleItems.begin()->first)) {
         Hide(mVisibleItems.begin()->first);
     }
-    for (int index = 0; index < std::ssize(records); ++index) {
+    // A stacking layout keeps its records in order, so those in view are found without looking at the others.
+    const auto [first, last] =
+        m_VirtualLayout->RecordsAcross(view).value_or(std::pair{0, static_cast<int>(records.size())});
+    for (int index = first; index < last; ++index) {
         if (isInView(index)) {
             Show(index);
         }

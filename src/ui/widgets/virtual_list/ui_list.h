@@ -15,7 +15,9 @@ class VirtualLayoutGroup;
 
 // A scrolling list of any length of which only the rows in view exist as objects. It stands, with a virtual layout
 // group, on the content of a scroll view. Its owner listens to OnItemCreated, calls InitListView, and fills each row
-// from its index. Template attributes: row (a hidden prototype outside the list), PreferredWidth, PreferredHeight.
+// from its index. Template attributes: row (a hidden prototype outside the list), PreferredWidth, PreferredHeight, and
+// rows: an object that spans the list exactly and holds the row objects. Rows that are filled there do not make the
+// whole list lay itself out again, which a long list would feel at every row that scrolls in.
 class UIList final : public Component {
 public:
     Signal<int, SceneObject&> OnItemCreated;
@@ -51,8 +53,10 @@ private:
     void UpdateVisibility();
     void Show(int index);
     void Hide(int index);
+    SceneObject& RowParent() const { return m_RowParent ? *m_RowParent : Object(); }
 
     Handle<SceneObject> m_RowTemplate;
+    Handle<SceneObject> m_RowParent;
     Handle<ScrollView> m_ScrollRect;
     Handle<VirtualLayoutGroup> m_VirtualLayout;
     float PreferredWidth = 0.0f;

@@ -1,5 +1,7 @@
 #include "ui/widgets/virtual_list/virtual_horizontal_or_vertical_layout_group.h"
 
+#include <algorithm>
+
 #include "engine/scene/fields.h"
 
 namespace kelvario {
@@ -75,6 +77,26 @@ void VirtualHorizontalOrVerticalLayoutGroup::SetChildrenAcross(std::size_t axis)
         const float room = inner < sizes.min ? sizes.min : std::min(inner, most);
         FitInto(child, axis, StartOf(room, axis), room);
     }
+}
+
+std::optional<std::pair<int, int>> VirtualHorizontalOrVerticalLayoutGroup::RecordsAcross(Rect view) const {
+    // Gaps of at least 0 keep every record after the end of the one before it.
+    if (Spacing()[m_Direction] < 0.0f) {
+        return std::nullopt;
+    }
+    const auto begin = m_Children.begin();
+    const auto end = m_Children.end();
+    const auto bounds = [&](auto beforeView, auto pastView) {
+        const auto first = std::partition_point(begin, end, beforeView);
+        const auto last = std::partition_point(first, end, [&](const VirtualChild& child) { return !pastView(child); });
+        return std::pair{static_cast<int>(first - begin), static_cast<int>(last - begin)};
+    };
+    if (m_Direction == kHorizontal) {
+        return bounds([&](const VirtualChild& child) { return child.GetRect().max.x <= view.min.x; },
+                      [&](const VirtualChild& child) { return child.GetRect().min.x >= view.max.x; });
+    }
+    return bounds([&](const VirtualChild& child) { return child.GetRect().min.y >= view.max.y; },
+                  [&](const VirtualChild& child) { return child.GetRect().max.y <= view.min.y; });
 }
 
 void VirtualHorizontalOrVerticalLayoutGroup::FitInto(VirtualChild& child, std::size_t axis, float start,

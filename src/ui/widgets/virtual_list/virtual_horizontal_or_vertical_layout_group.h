@@ -16,6 +16,7 @@ public:
     float GetTotalMinSize(std::size_t axis) const { return CalcAlongAxis(axis).min; }
     float PreferredSize(std::size_t axis) const override { return CalcAlongAxis(axis).preferred; }
     float FlexibleSize(std::size_t axis) const override { return CalcAlongAxis(axis).flexible; }
+    std::optional<std::pair<int, int>> RecordsAcross(Rect view) const override;
     void Bind(Fields& fields) override;
 
 protected:

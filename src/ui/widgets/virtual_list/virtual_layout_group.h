@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/layout_groups.h"
@@ -31,6 +33,10 @@ public:
     Vec2 GetChildCenter(int idx) const;
 
     void SetCallback(std::function<void(int, SceneObject*)> onUnbind, std::function<void()> layoutEnd);
+
+    // The range [first, last) of records outside of which none can overlap `view` (in the records' frame), for a layout
+    // that keeps its records in order; none for one that does not.
+    virtual std::optional<std::pair<int, int>> RecordsAcross(Rect /*view*/) const { return std::nullopt; }
 
 protected:
     virtual void SetChildrenAlongAxis(std::size_t axis) = 0;
