@@ -4,7 +4,7 @@ Orvinel (happy): Happy holidays, chat! We're live from a cosy lodge at the top o
 Flurry (happy): And I'm live from the front step! Hello! I'm Flurry. I'm made of snow.
 Orvinel (shocked): A talking snowman! Do you want to come in by the fire?
 Flurry (shocked): Absolutely not. Have you met a fire?
-Orvinel (happy): Then you're our outdoor reporter. Chat, let's make this the warmest stream on the mountain.
+Orvinel (happy): Then you're our outdoor reporter! Chat, let's make this the warmest stream on the hill.
 
 [1000202] stars 14, hide 2108
 Flurry: Orvinel, I have a problem. The viewers keep sending me scarves.

@@ -1,9 +1,9 @@
 # The octopus speaks for himself in the second story, so he leaves his corner meanwhile.
 [1101] start
-Pim (happy): Welcome to the bottom of the sea! Don't worry, the dome is ninety-nine percent waterproof.
+Pim (happy): Welcome to the seabed! Don't worry, the dome is ninety-nine percent waterproof.
 Orvinel (shocked): Pim, what about the other one percent?
 Pim: That's the drip in the corner. I've named it Drippy.
-Orvinel (happy): Welcome to The Deep Stream, chat. Say hello to the fish. The fish are saying hello back.
+Orvinel (happy): Welcome to The Deep Stream, chat. Say hello to the fish. They're saying hello back.
 Mr Quill: Orvinel, the signal is terrible. You sound like you're underwater. Hold on.
 
 [1102] stars 15, hide 1108

@@ -9,6 +9,6 @@ Gran (happy): And I'll knit you a beat you'll never forget.
 [502] stars 16
 Mr Quill (shocked): Orvinel! The garage song is number one. Yes, that chart. Hold on.
 Orvinel (happy): The song about losing my keys?
-Mr Quill (happy): Twelve million people have lost their keys with you. Now they want to see you up close.
+Mr Quill (happy): Twelve million people have lost their keys with you. Now they want you up close.
 Orvinel (shocked): Up close? I cut my own fringe with the kitchen scissors.
 Mr Quill: We could tell. I've booked you a salon. Don't thank me, thank my other line.

@@ -11,4 +11,4 @@ Gran: Don't shout at him, dear. He's clearly a fan.
 Orvinel: Gran? How are you on this call?
 Gran (happy): Pim gave me the password. Your raccoon has better manners than Pim's uncle.
 Orvinel (happy): Fine. He can stay. But he's doing the washing up.
-Mr Quill: Good news, the raccoon has an agent. Bad news, it's me. Hold on, he's on the other line.
+Mr Quill: Good news, the raccoon has an agent. Bad news, it's me. Hold on, he's calling.
