@@ -14,7 +14,6 @@
 namespace kelvario {
 namespace {
 
-constexpr int kStoriesToSkip = 40;
 constexpr double kSecondsToLogIn = 2;
 
 }  // namespace
@@ -30,9 +29,7 @@ void EventViewTest::SetUp() {
                      R"(<Object name="Blank"><PlainForm/></Object>)");
     }
     Game().Until("MainView");
-    for (int story = 0; story < kStoriesToSkip; ++story) {
-        Player().StoryPlayFinish(story);
-    }
+    SkipStories();
     Store().SetBool(Constant::UserGameData::UserGoldenGunPopup(), true);
     Player().SetIsAlpacaPopup(true);
     Game().Wait(kSecondsToLogIn);
