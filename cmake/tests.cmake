@@ -21,3 +21,7 @@ foreach(scenario IN LISTS scenarios)
     add_test(NAME Scenario.${name} COMMAND kelvario-play --now 1798286400 ${scenario})
     set_tests_properties(Scenario.${name} PROPERTIES ENVIRONMENT TZ=UTC TIMEOUT 1200)
 endforeach()
+
+add_test(NAME Bench.quick COMMAND ${CMAKE_COMMAND} -DBENCH=$<TARGET_FILE:kelvario-bench>
+                                  -P ${PROJECT_SOURCE_DIR}/tests/tools/bench_quick.cmake)
+set_tests_properties(Bench.quick PROPERTIES ENVIRONMENT TZ=UTC TIMEOUT 600)

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/modules/data_story.h"
 #include "data/modules/data_ui.h"
 #include "data/modules/data_upgrade_item.h"
 #include "engine/core/assets.h"
@@ -49,6 +50,13 @@ GameForm& RulesTest::Open(EnumUIForm form, bool dontClose, bool closeLast) {
     return *UIExtension::GetUIForm(form);
 }
 
+void RulesTest::SkipStories() {
+    Player().StoryPlayFinish(DRStory::kCardStoryId);
+    for (const auto& story : DataOf<DataStory>().Rows()) {
+        Player().StoryPlayFinish(story->Id);
+    }
+}
+
 void RulesTest::FinishMap() {
     for (const auto& item : DataOf<DataUpgradeItem>().CurrentMapUpgradeItem()) {
         while (Player().GetNextLevelUpgradeInfoById(item->Id)) {
@@ -62,6 +70,24 @@ void RulesTest::GoToNextMap() {
     Player().InitNextMapUpgradeInfo(UserGameDataComponent::kNextMap, TypeOfMapUpgradeInfo::UpgradeMap);
     Game().WaitFor("the next map", [] { return Player().IsLoadAllData(); });
     Player().StartCalculatingIncome();
+}
+
+void RulesTest::ChangeWorld(int eventId) {
+    Player().ChangeToEvent(eventId);
+    AwaitWorldChange(true);
+}
+
+void RulesTest::ChangeWorldBack() {
+    Player().ChangeToNormal();
+    AwaitWorldChange(false);
+}
+
+void RulesTest::AwaitWorldChange(bool toEvent) {
+    Game().Until("MapChangedView");
+    Game().WaitFor("the new world's tables",
+                   [&] { return Player().IsInEvent() == toEvent && Player().IsLoadAllData(); });
+    SkipStories();
+    Game().WaitFor("the end of the transition", [&] { return !Game().IsOpen("MapChangedView"); });
 }
 
 std::string RulesTest::TakeErrors() {

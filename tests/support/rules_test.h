@@ -64,15 +64,25 @@ protected:
     // Opens the form and waits until that has been reported.
     GameForm& Open(EnumUIForm form, bool dontClose = false, bool closeLast = true);
 
+    // Marks the stories as seen, so that none comes to cover the screens: the first card's and those of
+    // the world's table.
+    static void SkipStories();
+
     // Buys every level of the loaded map, for nothing.
     static void FinishMap();
     // Moves on as the map's screens do, without showing them.
     void GoToNextMap();
+    // Moves into that event's world, or back, behind the real transition, and marks the new world's stories as
+    // seen before any can start.
+    void ChangeWorld(int eventId);
+    void ChangeWorldBack();
 
     // The error lines logged since the last call, as one text.
     static std::string TakeErrors();
 
 private:
+    void AwaitWorldChange(bool toEvent);
+
     TemporaryFolder m_Overlay;
 };
 

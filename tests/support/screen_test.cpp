@@ -18,6 +18,9 @@ void ScreenTest::SetUp() {
     for (int story = 0; story < kStoriesToSkip; ++story) {
         Player().StoryPlayFinish(story);
     }
+    if (m_SkipsStories) {
+        SkipStories();
+    }
     Store().SetBool(Constant::UserGameData::UserGoldenGunPopup(), true);
     Player().SetIsAlpacaPopup(true);
     Game().Wait(kSecondsToLogIn);

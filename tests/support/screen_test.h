@@ -30,6 +30,9 @@ protected:
     // Through the iris, as the player does.
     void MoveToNextMap();
     void WatchAdToTheEnd();
+
+    // False for tests of the stories themselves, which leave those of the maps unseen.
+    bool m_SkipsStories = true;
 };
 
 }  // namespace kelvario

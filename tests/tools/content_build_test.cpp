@@ -108,6 +108,7 @@ TEST_F(ContentBuildTest, FaultsNameFileAndLineOnEveryRun) {
         {"Res/x.svg", "<svg>\n<symbol id='A' viewBox='0 0 9 9' data-slice='5 0 5 0'/></svg>"},
         {"Res/x.svg", "<svg><symbol id='A' viewBox='0 0 9 9'>\n<path fill='url(#gone)'/></symbol></svg>"},
         {"Tables/Sound.xml", "<Table>\n<Row Name='Gone'/></Table>"},
+        {"Tables/Stories/Cast.xml", "<Cast>\n<Character id='7' name='Inky'/></Cast>"},
         {"Res/x.mat", "\n<Material shader='Sparkly'/>"},
         {"Templates/x.template", "<Object name='A'>\n<Image sprite='Gone'/></Object>"},
         {"Templates/x.template", "<Object name='A'>\n<Text material='Gone'/></Object>"},

@@ -1,4 +1,7 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <set>
 
 #include "content_build.h"
 #include "engine/animation/rig.h"
@@ -37,7 +40,8 @@ constexpr Check kChecks[] = {
     {ObjectTemplate::kExtension, CheckTemplate},
 };
 
-void CheckSpriteNames(ContentBuild& build) {
+// Returns the sprites drawn, as "Res/Pics/Story/11".
+std::set<std::string> CheckSpriteNames(ContentBuild& build) {
     std::map<std::string, std::string> packOf;
     for (const std::string& pack : build.Outputs(SpritePack::kExtension)) {
         for (const PackedSprite& sprite : SpritePack::ReadIndex(fmt::format("{}/{}", build.OutputRoot(), pack))) {
@@ -45,6 +49,36 @@ void CheckSpriteNames(ContentBuild& build) {
             if (!isNew) {
                 build.Fail(fmt::format("{} is drawn in both {} and {}", sprite.name, first->second, pack));
             }
+        }
+    }
+    std::set<std::string> sprites;
+    for (const auto& [sprite, pack] : packOf) {
+        sprites.insert(sprite);
+    }
+    return sprites;
+}
+
+// The story screen shows character c in mood m (1 calm, 2 happy, 3 shocked) as the sprite Story/(c * 10 + m).
+void CheckPortraits(ContentBuild& build, const std::set<std::string>& sprites) {
+    constexpr const char* kCast = "Tables/Stories/Cast.xml";
+    constexpr int kMoods = 3;
+    if (!build.HasSource(kCast)) {
+        return;
+    }
+    for (const Markup& character : Markup::Parse(build.Read(kCast), kCast).children) {
+        if (character.name != "Character") {
+            continue;
+        }
+        std::vector<int> missing;
+        for (int mood = 1; mood <= kMoods; ++mood) {
+            const int picture = character.Get<int>("id") * 10 + mood;
+            if (!sprites.contains(fmt::format("Res/Pics/Story/{}", picture))) {
+                missing.push_back(picture);
+            }
+        }
+        if (!missing.empty()) {
+            build.Fail(fmt::format("{}: {} has no portrait Story/{} in Res/Pics/Story", character.Where(),
+                                   character.Get("name"), fmt::join(missing, ", ")));
         }
     }
 }
@@ -65,7 +99,7 @@ void CheckSoundFiles(ContentBuild& build) {
 
 void CheckContent(ContentBuild& build) {
     CheckSoundFiles(build);
-    CheckSpriteNames(build);
+    CheckPortraits(build, CheckSpriteNames(build));
     const Engine engine;
     Assets::Mount(build.OutputRoot());
     for (const Check& check : kChecks) {

@@ -67,6 +67,7 @@ void SimulatedPlayer::PlayOneRound() {
     if (m_PlaySeconds >= m_NextChoresSeconds) {
         ClaimTasks();
         ClaimFans();
+        OpenChests();
         m_NextChoresSeconds = m_PlaySeconds + kChoresEverySeconds;
     }
     MoveOnIfFinished();
@@ -166,6 +167,9 @@ bool SimulatedPlayer::HandleTopForm(std::string_view form) {
     if (form == "FansRewardView") {
         return TryTap("FansRewardView/Claim");
     }
+    if (form == "OpenChestView") {
+        return TryTap("OpenChestView/Mask");
+    }
     // Whatever else is open is left by its own close button, or by tapping it, as a story is.
     return TryTap(name + "/Close") || TryTap(name) || TryTap("Close");
 }
@@ -236,6 +240,13 @@ void SimulatedPlayer::ClaimTasks() {
 
 void SimulatedPlayer::ClaimFans() {
     if (TryTap("FansButton")) {
+        CloseWhatCovers();
+    }
+}
+
+// Chests hold the cards, whose bonuses last for good.
+void SimulatedPlayer::OpenChests() {
+    while (TryTap("ChestSlot/Chest/Open")) {
         CloseWhatCovers();
     }
 }

@@ -31,8 +31,8 @@ struct MapPace {
 };
 
 // Plays the real game through the driver by taps, as that player would: presses the studio, catches donations,
-// buys what the money allows from the upgrade lists, claims tasks and fans' rewards, lets stories play, and moves on
-// when the map is finished. It reads the player's state only to decide and to measure, never to change it.
+// buys what the money allows from the upgrade lists, claims tasks and fans' rewards, opens chests, lets stories play,
+// and moves on when the map is finished. It reads the player's state only to decide and to measure, never to change it.
 class SimulatedPlayer {
 public:
     // The game has been launched; the player starts wherever it stands.
@@ -59,6 +59,7 @@ private:
     void BuyFromList(EnumUpgradeType type);
     void ClaimTasks();
     void ClaimFans();
+    void OpenChests();
     void MoveOnIfFinished();
     void TakeABreak();
 

@@ -14,7 +14,6 @@
 namespace kelvario {
 namespace {
 
-constexpr int kStoriesToSkip = 40;
 constexpr double kSecondsToLogIn = 2;
 
 }  // namespace
@@ -30,9 +29,7 @@ void EventViewTest::SetUp() {
                      R"(<Object name="Blank"><PlainForm/></Object>)");
     }
     Game().Until("MainView");
-    for (int story = 0; story < kStoriesToSkip; ++story) {
-        Player().StoryPlayFinish(story);
-    }
+    SkipStories();
     Store().SetBool(Constant::UserGameData::UserGoldenGunPopup(), true);
     Player().SetIsAlpacaPopup(true);
     Game().Wait(kSecondsToLogIn);
@@ -95,15 +92,11 @@ GameForm& EventViewTest::OpenRewardView(bool isLeaderboard) {
 }
 
 void EventViewTest::EnterEventWorld() {
-    Player().ChangeToEvent(m_Event->EventId());
-    Game().Until("MapChangedView");
-    Game().WaitFor("the event map", [&] { return !Game().IsOpen("MapChangedView"); });
+    ChangeWorld(m_Event->EventId());
 }
 
 void EventViewTest::LeaveEventWorld() {
-    Player().ChangeToNormal();
-    Game().Until("MapChangedView");
-    Game().WaitFor("the map", [&] { return !Game().IsOpen("MapChangedView"); });
+    ChangeWorldBack();
 }
 
 void EventViewTest::EarnStars(int stars) {

@@ -40,8 +40,10 @@ protected:
         Launch();
         Preferences::SetString("UserGameData.WatchedFirstVideo", "1");
         Preferences::SetString("UserGameData.CurrentMapId", std::to_string(mapId));
+        // Every story of both worlds has been seen.
         Preferences::SetString(Constant::UserGameData::UserStoryPlayed,
-                               R"({"model":[0,101,102,201,202,1000101,1000102]})");
+                               R"({"model":[0,101,102,201,202,301,302,401,402,501,502,601,602,701,702,801,802,)"
+                               R"(901,902,1001,1002,1101,1102,1201,1202,1301,1302,1000101,1000102,1000201,1000202]})");
         Game().Until("MainView");
         // Their own screens are tested elsewhere.
         UsePlainForms({EnumUIForm::EventRewardView, EnumUIForm::EventClaimView});

@@ -21,6 +21,7 @@ protected:
     void SetUp() override {
         m_Options.service = LaunchOptions::kNoService;
         Boot();
+        SkipStories();
         UsePlainForms({ShopView, UpgradeView, OpenChestView, MapUnlockView, SettingView, SpaceView});
         // The first offer in line takes every turn, so that none comes to cover the main view.
         Screens().CheckAlpacaPopup.Bind({}, [] { return true; });
@@ -195,6 +196,9 @@ TEST_F(GuidesTest, EventFirstGuideRunsOnceInTheEventWorld) {
     UseGuide("EventFirstGuide", -1);
     ExpectOver();
     Player().ChangeToEvent(10001);
+    // The event world's stories are known once its tables have loaded, in the next frame.
+    Game().RunFrame();
+    SkipStories();
     Settle();
     UIExtension::CloseUIForm(MapChangedView);
     Settle();

@@ -21,7 +21,10 @@ constexpr int kMissingTask = 9;
 
 class RewardTaskComponentTest : public RulesTest {
 protected:
-    void SetUp() override { Boot(); }
+    void SetUp() override {
+        Boot();
+        SkipStories();
+    }
 
     static RewardTaskComponent& Tasks() { return *GameComponentCenter::Task; }
 

@@ -1,10 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "data/player/user_game_data_component.h"
 #include "data/remote/user_info_cache.h"
 #include "engine/engine.h"
 #include "engine/platform/opener.h"
+#include "framework/ui/ui_events.h"
+#include "support/paths.h"
 #include "support/rules_test.h"
+#include "support/screen_test.h"
 
 namespace kelvario {
 namespace {
@@ -76,12 +83,50 @@ TEST_F(SettingsTest, TheDebugPanelIgnoresWhatWouldSpoilTheSave) {
     EXPECT_THAT(TakeErrors(), HasSubstr("no user group 4"));
 }
 
-TEST_F(SettingsTest, TheDebugPanelReloadsTheTablesAndChangesTheMap) {
+using DebugPanelTest = ScreenTest;
+
+TEST_F(DebugPanelTest, ItReloadsTheTablesAndChangesTheMap) {
+    const double rate = Player().CurrentIdleMoneyCache();
+    ASSERT_GT(rate, 0);
     Open(EnumUIForm::DebugView);
     Play("wait 0.5\ntap Reload\nwait 1");
-    Enter("Map/Number/Input", "3");
+    EXPECT_EQ(Player().CurrentIdleMoneyCache(), rate);
+    Play("tap Map/Number/Input\ntype 3");
     Play("tap Map/Ok\nuntil MapChangedView\nwait 6\nexpect-closed MapChangedView");
     EXPECT_EQ(Player().CurrentMapId(), 3);
+}
+
+TEST_F(DebugPanelTest, InTheEventWorldItLeavesTheMapAlone) {
+    ChangeWorld(10001);
+    ASSERT_TRUE(Player().IsInEvent());
+    const int map = Player().CurrentMapId();
+    Open(EnumUIForm::DebugView);
+    const auto opened = Listen<OpenUIFormSuccessEventArgs>();
+    Play("wait 0.5\ntap Map/Number/Input\ntype 1\ntap Map/Ok\nwait 1\nexpect-open DebugView");
+    EXPECT_THAT(*opened, testing::IsEmpty());
+    EXPECT_EQ(Player().CurrentMapId(), map);
+}
+
+// The way that the README gives a developer.
+TEST_F(SettingsTest, ADeveloperReachesTheDebugPanelThroughTheServicesConfiguration) {
+    Play("tap Settings\nuntil-target Close\nwait 0.5");
+    const std::string info = Game().TextOf("SettingView/Info");
+    const std::string shortId = info.substr(info.find("User id: ") + 9);
+    Play("tap Close\nwait 0.5\nrepeat 10 tap Battery\nexpect-no-target Debug");
+
+    std::ifstream packaged(SourceFolder() + "/content/RemoteData/local_config_Kelvario.json");
+    std::stringstream text;
+    text << packaged.rdbuf();
+    std::string config = text.str();
+    const std::size_t vips = config.find("\"vips\": []");
+    ASSERT_NE(vips, std::string::npos);
+    config.insert(vips + 9, "\"" + shortId + "\"");
+    std::filesystem::create_directories(m_DataFolder.Path() + "/service");
+    std::ofstream(m_DataFolder.Path() + "/service/remote_config.json") << config;
+    Reboot();
+    Play("wait 1\nexpect-no-target Debug\nrepeat 10 tap Battery\ntap Debug\nuntil DebugView\nwait 0.5");
+    Play("tap Pause\nexpect-text Pause Continue\ntap DebugView/Close\nwait 0.5\nexpect-closed DebugView");
+    EXPECT_TRUE(Player().IsPause);
 }
 
 }  // namespace

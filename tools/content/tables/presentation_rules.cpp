@@ -3,6 +3,7 @@
 #include <set>
 
 #include "content/tables/table_rules.h"
+#include "content/tables/table_sources.h"
 #include "data/delimited_text.h"
 #include "engine/core/numbers.h"
 #include "ui/enum_ui_form.h"
@@ -10,9 +11,11 @@
 namespace kelvario {
 namespace {
 
+constexpr int kStoriesPerMap = 2;
 constexpr int kCommentTypes = 5;
-// A name rests for four comments.
-constexpr std::size_t kLeastViewerNames = 6;
+// Enough that a long session rarely repeats itself; a name also rests for four comments, which needs six.
+constexpr std::size_t kLeastComments = 150;
+constexpr std::size_t kLeastViewerNames = 60;
 constexpr int kMusicId = 10001;
 constexpr int kTapLoopId = 10006;
 constexpr int kLastSoundId = 10022;
@@ -91,18 +94,26 @@ void CheckStories(RuleCheck& check) {
     const auto hasChat = [&](int id) { return !check.tables.Rows<DRChat>(NumberedTable("Chat", id)).empty(); };
     check.RequireOf<DRStory>(hasChat(DRStory::kCardStoryId), "Story", "story 0, about the first card, exists");
     std::set<int> ids{DRStory::kCardStoryId};
+    std::map<int, int> storiesByMap;
     for (const auto& [name, stories] : check.tables.All<DRStory>()) {
         for (const auto& story : stories) {
+            ++storiesByMap[story.Map];
             check.Require(ids.insert(story.Id).second, story, "story ids are unique across both worlds");
             check.Require(hasChat(story.Id), story, "a story has lines");
             check.Require(CanPlay(check, story), story, "the story's moment comes on its map");
         }
+    }
+    for (const auto& map : check.Maps()) {
+        check.Require(storiesByMap[map.Id] >= kStoriesPerMap, {StoryFile(map.Id), 1},
+                      fmt::format("map {} has two stories at least", map.Id));
     }
     CheckStaging(check);
 }
 
 void CheckComments(RuleCheck& check) {
     const auto comments = check.tables.Rows<DRBulletScreen>();
+    check.RequireOf<DRBulletScreen>(comments.size() >= kLeastComments, "BulletScreen",
+                                    fmt::format("there are at least {} comments", kLeastComments));
     for (const auto& comment : comments) {
         check.Require(comment.BulletType >= 1 && comment.BulletType <= kCommentTypes, comment, "the type is 1 to 5");
         check.Require(comment.Content.find(':') == std::string::npos, comment, "a comment has no colon");
@@ -113,7 +124,7 @@ void CheckComments(RuleCheck& check) {
     }
     const auto names = check.tables.Rows<DRBulletUserName>();
     check.RequireOf<DRBulletUserName>(names.size() >= kLeastViewerNames, "BulletUserName",
-                                      "there are at least six names");
+                                      fmt::format("there are at least {} names", kLeastViewerNames));
     for (const auto& viewer : names) {
         check.Require(viewer.Name.find_first_of(":,") == std::string::npos, viewer, "a name has no colon or comma");
     }

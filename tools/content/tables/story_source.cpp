@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <regex>
+#include <set>
 
 #include "content/content_build.h"
+#include "content/maps/studio.h"
 #include "content/tables/table_sources.h"
 #include "data/delimited_text.h"
 #include "engine/core/strings.h"
@@ -40,7 +42,8 @@ Cast ReadCast(const ContentBuild& build, TableSet& tables) {
 // there, and a guest slides in with their first line.
 class ScreenplayReader {
 public:
-    ScreenplayReader(const Cast& cast, int mapId, TableSet& tables) : m_Cast(cast), m_MapId(mapId), m_Tables(tables) {}
+    ScreenplayReader(const Cast& cast, int mapId, std::set<int> props, TableSet& tables)
+        : m_Cast(cast), m_MapId(mapId), m_Props(std::move(props)), m_Tables(tables) {}
 
     void Read(const std::string& file, const std::string& text) {
         const std::regex heading(R"(\[(\d{1,9})\] ([^,]+)(?:, hide ([\d ]+))?)");
@@ -91,6 +94,11 @@ private:
         story.Id = id;
         story.Map = m_MapId;
         story.HideItem = DelimitedText::ParseInts(hidden, ' ').value_or(std::vector<int>());
+        for (const int item : story.HideItem) {
+            if (!m_Props.contains(item)) {
+                m_Origin.Fail(fmt::format("item {} is no prop in the studio of map {}", item, m_MapId));
+            }
+        }
         std::smatch match;
         if (when == "start") {
             story.Type = DRStory::kAtOnce;
@@ -151,6 +159,7 @@ private:
 
     const Cast& m_Cast;
     int m_MapId;
+    std::set<int> m_Props;  // the items that stand in the studio, which a story may hide
     TableSet& m_Tables;
     Origin m_Origin;
     std::string m_Chat;
@@ -164,12 +173,20 @@ private:
 
 void ReadStories(const ContentBuild& build, TableSet& tables) {
     const Cast cast = ReadCast(build, tables);
+    std::map<int, std::set<int>> propsByMap;
+    for (const MapSource& map : ReadMapSources(build)) {
+        for (const MapItem& item : map.items) {
+            if (Studio::IsProp(item)) {
+                propsByMap[map.id].insert(item.id);
+            }
+        }
+    }
     for (const bool isEvent : {false, true}) {
         tables.Edit<DRStory>(WorldTable("Story", isEvent));
         for (const auto& map : tables.Rows<DRMap>(WorldTable("Map", isEvent))) {
-            const std::string path = fmt::format("Tables/Stories/Map{}.story", map.Id);
+            const std::string path = StoryFile(map.Id);
             if (build.HasSource(path)) {
-                ScreenplayReader(cast, map.Id, tables).Read(path, build.Read(path));
+                ScreenplayReader(cast, map.Id, propsByMap[map.Id], tables).Read(path, build.Read(path));
             }
         }
     }

@@ -24,6 +24,10 @@ std::vector<MapPlan> ReadBalance(const ContentBuild& build, TableSet& tables);
 void ReadMapTasks(const ContentBuild& build, const std::vector<MapPlan>& plans, TableSet& tables);
 void ReadCards(const ContentBuild& build, TableSet& tables);
 void ReadStories(const ContentBuild& build, TableSet& tables);
+// The screenplay of a map's stories.
+inline std::string StoryFile(int mapId) {
+    return "Tables/Stories/Map" + std::to_string(mapId) + ".story";
+}
 
 struct RemoteConfig;
 inline constexpr char kRemoteConfigSource[] = "RemoteData/local_config_Kelvario.json";

@@ -31,9 +31,7 @@ const Offer kAlpaca{EnumUIForm::AlpacaPurchaseView, "AlpacaPurchaseView",      "
 class OffersTest : public ScreenTest {
 protected:
     void EnterEventWorld() {
-        Player().ChangeToEvent(kEventMap);
-        Game().Until("MapChangedView");
-        Game().WaitFor("the event map", [&] { return !Game().IsOpen("MapChangedView"); });
+        ChangeWorld(kEventMap);
         Game().Wait(1);
     }
 

@@ -1,0 +1,47 @@
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <exception>
+
+#include "bench/bare_window.h"
+#include "bench/game_session.h"
+#include "bench/report.h"
+
+namespace kelvario::Bench {
+namespace {
+
+// The game's own window size.
+constexpr WindowSize kSize{540, 960};
+
+// Long enough for figures that hold from run to run; a day away and both launches are the same in either.
+constexpr Plan kFullPlan{
+    .size = kSize, .bareFrames = 300, .heldFrames = 300, .idleFrames = 6000, .listFrames = 150, .listRounds = 4};
+// Just enough to see that every measurement runs.
+constexpr Plan kQuickPlan{
+    .size = kSize, .bareFrames = 5, .heldFrames = 5, .idleFrames = 30, .listFrames = 10, .listRounds = 1};
+
+}  // namespace
+}  // namespace kelvario::Bench
+
+int main(int argc, char** argv) {
+    using namespace kelvario::Bench;
+    bool asJson = false;
+    bool isQuick = false;
+    CLI::App app("Measures what Kelvario costs against a bare window of the same size, in one run.");
+    app.set_version_flag("--version", "Kelvario " KELVARIO_VERSION);
+    app.add_flag("--json", asJson, "Prints one JSON object of the figures");
+    app.add_flag("--quick", isQuick, "Runs each measurement only briefly: the figures show that it works, no more");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        const Plan& plan = isQuick ? kQuickPlan : kFullPlan;
+        const BareFigures bare = MeasureBareWindow(plan.size, plan.bareFrames);
+        const auto figures = Compare(bare, MeasureGame(plan));
+        fmt::print("{}\n", asJson ? ToJson(figures) : ToTable(bare, figures));
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "kelvario-bench: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
