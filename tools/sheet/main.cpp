@@ -1,0 +1,147 @@
+// kelvario-sheet: takes a screenshot of every studio as it starts and fully upgraded, with the main screen on top.
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "data/modules/data_upgrade_item.h"
+#include "data/player/user_game_data_component.h"
+#include "play/driver.h"
+#include "play/scene_query.h"
+#include "play/temporary_folder.h"
+
+namespace kelvario {
+namespace {
+
+// A fixed Saturday noon, UTC, as in the played scenarios.
+constexpr std::int64_t kStart = 1'798'286'400;
+constexpr int kLastMap = 13;
+constexpr int kEventMaps[] = {10001, 10002};
+
+// Closes whatever page, story or guide lies above the main view, the way a player would.
+void CloseWhatCovers(Driver& driver) {
+    for (int tries = 0; tries < 120; ++tries) {
+        const std::vector<std::string> forms = SceneQuery::OpenForms();
+        const std::string top = forms.empty() ? "" : forms.back();
+        if (top == "MainView" && driver.CanReach("TapArea")) {
+            return;
+        }
+        for (const std::string& target : {std::string("MoveIn"), top + "/Close", top, std::string("Close")}) {
+            if (!top.empty() && driver.CanReach(target)) {
+                driver.Tap(target);
+                break;
+            }
+        }
+        driver.Wait(0.5);
+    }
+    throw PlayError("something stays open above the studio");
+}
+
+// Buys every level of the loaded map, for nothing.
+void FinishMap() {
+    for (const auto& item : DataOf<DataUpgradeItem>().CurrentMapUpgradeItem()) {
+        while (Player().GetNextLevelUpgradeInfoById(item->Id)) {
+            Player().DoUpgradeById(item->Id, 0);
+        }
+    }
+}
+
+void Settle(Driver& driver, const std::filesystem::path& file) {
+    driver.Wait(2);
+    CloseWhatCovers(driver);
+    driver.Wait(1.5);
+    driver.Shot(file.string());
+    std::cout << file.string() << '\n' << std::flush;
+}
+
+void WaitForTheMap(Driver& driver) {
+    driver.WaitFor("the map", [] { return Player().IsLoadAllData(); });
+    driver.WaitFor("the map change", [&] { return !driver.IsOpen("MapChangedView"); });
+}
+
+// A launch on the saved state draws the studio from what is owned, with no upgrade waiting to be shown.
+void ShootNormalMap(Driver& driver, const std::filesystem::path& folder) {
+    const int map = Player().CurrentMapId();
+    Settle(driver, folder / fmt::format("map{:05}_bare.png", map));
+    FinishMap();
+    driver.Restart();
+    driver.Until("MainView");
+    Settle(driver, folder / fmt::format("map{:05}_full.png", map));
+}
+
+// A launch always opens the career, so an event studio is drawn anew by leaving it and coming back.
+void ShootEventMap(Driver& driver, const std::filesystem::path& folder, int map) {
+    const auto enter = [&] {
+        Player().ChangeToEvent(map);
+        WaitForTheMap(driver);
+    };
+    enter();
+    Settle(driver, folder / fmt::format("map{:05}_bare.png", map));
+    FinishMap();
+    Player().ChangeToNormal();
+    WaitForTheMap(driver);
+    enter();
+    Settle(driver, folder / fmt::format("map{:05}_full.png", map));
+    Player().ChangeToNormal();
+    WaitForTheMap(driver);
+}
+
+int Run(const std::filesystem::path& folder, int firstMap, int lastMap, bool events) {
+    std::filesystem::create_directories(folder);
+    TemporaryFolder data;
+    Driver driver({.dataDir = data.Path(), .seed = 1, .now = kStart});
+    driver.Until("MainView");
+    driver.Wait(2);
+    Player().SetIsWatchedFirstVideo(true);
+    for (int map = 1; map <= lastMap; ++map) {
+        if (map >= firstMap) {
+            ShootNormalMap(driver, folder);
+        }
+        if (map < lastMap) {
+            // Moves on as a player does, by the dial and the page of the next map.
+            if (map < firstMap) {
+                FinishMap();
+                driver.Restart();
+                driver.Until("MainView");
+                CloseWhatCovers(driver);
+            }
+            driver.Tap("Dial");
+            driver.Wait(1);
+            CloseWhatCovers(driver);
+            WaitForTheMap(driver);
+        }
+    }
+    for (const int map : events ? std::vector<int>(std::begin(kEventMaps), std::end(kEventMaps)) : std::vector<int>{}) {
+        ShootEventMap(driver, folder, map);
+    }
+    for (const std::string& error : driver.Errors()) {
+        std::cerr << "  " << error << '\n';
+    }
+    return driver.Errors().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace kelvario
+
+int main(int argc, char** argv) {
+    using namespace kelvario;
+    CLI::App app{"Takes a screenshot of every studio, bare and fully upgraded, as a player sees it."};
+    std::string folder = "build/sheet";
+    int firstMap = 1;
+    int lastMap = 13;
+    bool events = true;
+    app.add_option("--out", folder, "The folder for the screenshots");
+    app.add_option("--from", firstMap, "The first map to shoot")->check(CLI::Range(1, 13));
+    app.add_option("--to", lastMap, "The last map to shoot")->check(CLI::Range(1, 13));
+    app.add_flag("!--no-events", events, "Leave out the event maps");
+    CLI11_PARSE(app, argc, argv);
+    try {
+        return Run(folder, firstMap, lastMap, events);
+    } catch (const std::exception& error) {
+        std::cerr << "kelvario-sheet: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
