@@ -94,8 +94,10 @@ int Run(const std::filesystem::path& folder, int firstMap, int lastMap, bool eve
     TemporaryFolder data;
     Driver driver({.dataDir = data.Path(), .seed = 1, .now = kStart});
     driver.Until("MainView");
+    driver.UntilReachable("TapArea", 60);
+    // The first guide asks for a hold and points at the desk until it has had one.
+    driver.Hold("TapArea", 3);
     driver.Wait(2);
-    Player().SetIsWatchedFirstVideo(true);
     for (int map = 1; map <= lastMap; ++map) {
         if (map >= firstMap) {
             ShootNormalMap(driver, folder);
