@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/modules/data_upgrade_info_map.h"
 #include "data/modules/data_upgrade_item.h"
 #include "data/player/user_game_data_component.h"
 #include "play/driver.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr std::int64_t kStart = 1'798'286'400;
 constexpr int kLastMap = 13;
 constexpr int kEventMaps[] = {10001, 10002};
+// Props have at most four stages, so the fourth is the fully upgraded shot.
+constexpr int kLastShownStage = 4;
 
 // Closes whatever page, story or guide lies above the main view, the way a player would.
 void CloseWhatCovers(Driver& driver) {
@@ -38,6 +41,17 @@ void CloseWhatCovers(Driver& driver) {
         driver.Wait(0.5);
     }
     throw PlayError("something stays open above the studio");
+}
+
+// Buys levels of every item of the loaded map, for nothing, until each shows that stage or its last.
+void BuyUpToStage(int stage) {
+    for (const auto& item : DataOf<DataUpgradeItem>().CurrentMapUpgradeItem()) {
+        for (RowPtr<DRUpgradeInfoMap> owned = Player().GetUpgradeInfoById(item->Id);
+             (!owned || owned->Level < 1 || owned->BigLevel < stage) &&
+             Player().GetNextLevelUpgradeInfoById(item->Id);) {
+            owned = Player().DoUpgradeById(item->Id, 0);
+        }
+    }
 }
 
 // Buys every level of the loaded map, for nothing.
@@ -63,9 +77,15 @@ void WaitForTheMap(Driver& driver) {
 }
 
 // A launch on the saved state draws the studio from what is owned, with no upgrade waiting to be shown.
-void ShootNormalMap(Driver& driver, const std::filesystem::path& folder) {
+void ShootNormalMap(Driver& driver, const std::filesystem::path& folder, bool stages) {
     const int map = Player().CurrentMapId();
     Settle(driver, folder / fmt::format("map{:05}_bare.png", map));
+    for (int stage = 1; stages && stage < kLastShownStage; ++stage) {
+        BuyUpToStage(stage);
+        driver.Restart();
+        driver.Until("MainView");
+        Settle(driver, folder / fmt::format("map{:05}_stage{}.png", map, stage));
+    }
     FinishMap();
     driver.Restart();
     driver.Until("MainView");
@@ -73,23 +93,31 @@ void ShootNormalMap(Driver& driver, const std::filesystem::path& folder) {
 }
 
 // A launch always opens the career, so an event studio is drawn anew by leaving it and coming back.
-void ShootEventMap(Driver& driver, const std::filesystem::path& folder, int map) {
+void ShootEventMap(Driver& driver, const std::filesystem::path& folder, int map, bool stages) {
     const auto enter = [&] {
         Player().ChangeToEvent(map);
         WaitForTheMap(driver);
     };
+    const auto reenter = [&] {
+        Player().ChangeToNormal();
+        WaitForTheMap(driver);
+        enter();
+    };
     enter();
     Settle(driver, folder / fmt::format("map{:05}_bare.png", map));
+    for (int stage = 1; stages && stage < kLastShownStage; ++stage) {
+        BuyUpToStage(stage);
+        reenter();
+        Settle(driver, folder / fmt::format("map{:05}_stage{}.png", map, stage));
+    }
     FinishMap();
-    Player().ChangeToNormal();
-    WaitForTheMap(driver);
-    enter();
+    reenter();
     Settle(driver, folder / fmt::format("map{:05}_full.png", map));
     Player().ChangeToNormal();
     WaitForTheMap(driver);
 }
 
-int Run(const std::filesystem::path& folder, int firstMap, int lastMap, bool events) {
+int Run(const std::filesystem::path& folder, int firstMap, int lastMap, bool events, bool stages) {
     std::filesystem::create_directories(folder);
     TemporaryFolder data;
     Driver driver({.dataDir = data.Path(), .seed = 1, .now = kStart});
@@ -100,7 +128,7 @@ int Run(const std::filesystem::path& folder, int firstMap, int lastMap, bool eve
     driver.Wait(2);
     for (int map = 1; map <= lastMap; ++map) {
         if (map >= firstMap) {
-            ShootNormalMap(driver, folder);
+            ShootNormalMap(driver, folder, stages);
         }
         if (map < lastMap) {
             // Moves on as a player does, by the dial and the page of the next map.
@@ -117,7 +145,7 @@ int Run(const std::filesystem::path& folder, int firstMap, int lastMap, bool eve
         }
     }
     for (const int map : events ? std::vector<int>(std::begin(kEventMaps), std::end(kEventMaps)) : std::vector<int>{}) {
-        ShootEventMap(driver, folder, map);
+        ShootEventMap(driver, folder, map, stages);
     }
     for (const std::string& error : driver.Errors()) {
         std::cerr << "  " << error << '\n';
@@ -138,10 +166,12 @@ int main(int argc, char** argv) {
     app.add_option("--out", folder, "The folder for the screenshots");
     app.add_option("--from", firstMap, "The first map to shoot")->check(CLI::Range(1, 13));
     app.add_option("--to", lastMap, "The last map to shoot")->check(CLI::Range(1, 13));
+    bool stages = false;
     app.add_flag("!--no-events", events, "Leave out the event maps");
+    app.add_flag("--stages", stages, "Also shoot every prop at its first, second and third stage");
     CLI11_PARSE(app, argc, argv);
     try {
-        return Run(folder, firstMap, lastMap, events);
+        return Run(folder, firstMap, lastMap, events, stages);
     } catch (const std::exception& error) {
         std::cerr << "kelvario-sheet: " << error.what() << '\n';
         return EXIT_FAILURE;
