@@ -21,3 +21,7 @@ foreach(scenario IN LISTS scenarios)
     add_test(NAME Scenario.${name} COMMAND kelvario-play --now 1798286400 ${scenario})
     set_tests_properties(Scenario.${name} PROPERTIES ENVIRONMENT TZ=UTC TIMEOUT 1200)
 endforeach()
+
+# The contact sheets play a career through the first map and both event maps; any error logged on the way fails them.
+add_test(NAME Tools.ContactSheet COMMAND kelvario-sheet --out ${CMAKE_BINARY_DIR}/test-sheet --to 1)
+set_tests_properties(Tools.ContactSheet PROPERTIES ENVIRONMENT TZ=UTC TIMEOUT 600)

@@ -63,6 +63,7 @@ void FinishMap() {
     }
 }
 
+// Lets the studio come to rest, closes what covers it and takes the shot.
 void Settle(Driver& driver, const std::filesystem::path& file) {
     driver.Wait(2);
     CloseWhatCovers(driver);
@@ -71,9 +72,12 @@ void Settle(Driver& driver, const std::filesystem::path& file) {
     std::cout << file.string() << '\n' << std::flush;
 }
 
-void WaitForTheMap(Driver& driver) {
+void WaitForTheMap(Driver& driver, int map) {
     driver.WaitFor("the map", [] { return Player().IsLoadAllData(); });
     driver.WaitFor("the map change", [&] { return !driver.IsOpen("MapChangedView"); });
+    if (Player().CurrentMapId() != map) {
+        throw PlayError(fmt::format("the player is on map {} instead of map {}", Player().CurrentMapId(), map));
+    }
 }
 
 // A launch on the saved state draws the studio from what is owned, with no upgrade waiting to be shown.
@@ -93,14 +97,14 @@ void ShootNormalMap(Driver& driver, const std::filesystem::path& folder, bool st
 }
 
 // A launch always opens the career, so an event studio is drawn anew by leaving it and coming back.
-void ShootEventMap(Driver& driver, const std::filesystem::path& folder, int map, bool stages) {
+void ShootEventMap(Driver& driver, const std::filesystem::path& folder, int map, int careerMap, bool stages) {
     const auto enter = [&] {
         Player().ChangeToEvent(map);
-        WaitForTheMap(driver);
+        WaitForTheMap(driver, map);
     };
     const auto reenter = [&] {
         Player().ChangeToNormal();
-        WaitForTheMap(driver);
+        WaitForTheMap(driver, careerMap);
         enter();
     };
     enter();
@@ -114,7 +118,7 @@ void ShootEventMap(Driver& driver, const std::filesystem::path& folder, int map,
     reenter();
     Settle(driver, folder / fmt::format("map{:05}_full.png", map));
     Player().ChangeToNormal();
-    WaitForTheMap(driver);
+    WaitForTheMap(driver, careerMap);
 }
 
 int Run(const std::filesystem::path& folder, int firstMap, int lastMap, bool events, bool stages) {
@@ -141,11 +145,11 @@ int Run(const std::filesystem::path& folder, int firstMap, int lastMap, bool eve
             driver.Tap("Dial");
             driver.Wait(1);
             CloseWhatCovers(driver);
-            WaitForTheMap(driver);
+            WaitForTheMap(driver, map + 1);
         }
     }
     for (const int map : events ? std::vector<int>(std::begin(kEventMaps), std::end(kEventMaps)) : std::vector<int>{}) {
-        ShootEventMap(driver, folder, map, stages);
+        ShootEventMap(driver, folder, map, lastMap, stages);
     }
     for (const std::string& error : driver.Errors()) {
         std::cerr << "  " << error << '\n';
@@ -161,15 +165,19 @@ int main(int argc, char** argv) {
     CLI::App app{"Takes a screenshot of every studio, bare and fully upgraded, as a player sees it."};
     std::string folder = "build/sheet";
     int firstMap = 1;
-    int lastMap = 13;
+    int lastMap = kLastMap;
     bool events = true;
     app.add_option("--out", folder, "The folder for the screenshots");
-    app.add_option("--from", firstMap, "The first map to shoot")->check(CLI::Range(1, 13));
-    app.add_option("--to", lastMap, "The last map to shoot")->check(CLI::Range(1, 13));
+    app.add_option("--from", firstMap, "The first map to shoot")->check(CLI::Range(1, kLastMap));
+    app.add_option("--to", lastMap, "The last map to shoot")->check(CLI::Range(1, kLastMap));
     bool stages = false;
     app.add_flag("!--no-events", events, "Leave out the event maps");
     app.add_flag("--stages", stages, "Also shoot every prop at its first, second and third stage");
     CLI11_PARSE(app, argc, argv);
+    if (firstMap > lastMap) {
+        std::cerr << "kelvario-sheet: --from " << firstMap << " comes after --to " << lastMap << '\n';
+        return EXIT_FAILURE;
+    }
     try {
         return Run(folder, firstMap, lastMap, events, stages);
     } catch (const std::exception& error) {
