@@ -25,3 +25,7 @@ endforeach()
 add_test(NAME Bench.quick COMMAND ${CMAKE_COMMAND} -DBENCH=$<TARGET_FILE:kelvario-bench>
                                   -P ${PROJECT_SOURCE_DIR}/tests/tools/bench_quick.cmake)
 set_tests_properties(Bench.quick PROPERTIES ENVIRONMENT TZ=UTC TIMEOUT 600)
+
+# The contact sheets play a career through the first map and both event maps; any error logged on the way fails them.
+add_test(NAME Tools.ContactSheet COMMAND kelvario-sheet --out ${CMAKE_BINARY_DIR}/test-sheet --to 1)
+set_tests_properties(Tools.ContactSheet PROPERTIES ENVIRONMENT TZ=UTC TIMEOUT 600)
