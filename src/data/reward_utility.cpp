@@ -48,14 +48,17 @@ void RewardUtility::GetRewards(std::span<const std::pair<int, int>> rewards) {
 }
 
 void RewardUtility::GetRewardInternal(int id, int count) {
+    const auto item = static_cast<EnumRewardItem>(id);
+    // A trophy is won once, whatever count the event names.
+    if (item >= EnumRewardItem::First && item <= EnumRewardItem::Third) {
+        GrantTrophy(id - static_cast<int>(EnumRewardItem::First) + 1);
+        return;
+    }
     if (count <= 0) {
         return;
     }
-    const auto item = static_cast<EnumRewardItem>(id);
     if (item >= EnumRewardItem::EnergyDrink && item <= EnumRewardItem::Cash5h) {
         GrantTool(item, count);
-    } else if (item >= EnumRewardItem::First && item <= EnumRewardItem::Third) {
-        GrantTrophy(id - static_cast<int>(EnumRewardItem::First) + 1);
     } else if (item == EnumRewardItem::Bullion) {
         Player().ChangeBullion(true, count, "event");
     } else if (item == EnumRewardItem::FurnitureCoin) {

@@ -275,7 +275,7 @@ TEST_F(PlayerStateTest, AnOpenEventGivesItsTrophiesAndBeginsWithoutOldCards) {
     Start({{"CurrentMapId", "2"}});
     Game().WaitFor("an event", [] { return ActivityController::Instance().OpenedEvent() != nullptr; });
     const int eventId = ActivityController::Instance().OpenedEvent()->EventId();
-    RewardUtility::GetRewardInternal(static_cast<int>(EnumRewardItem::Second), 1);
+    RewardUtility::GetRewardInternal(static_cast<int>(EnumRewardItem::Second), 0);
     EXPECT_THAT(Player().GetSpaceUnlocked(7), ElementsAre(eventId == 10001 ? 2 : 5));
     EXPECT_EQ(TrackedEvents("get_trophy").at(0).at("trophy_id"), fmt::format("{}_2", eventId));
 
