@@ -109,7 +109,7 @@ TEST_F(DataModulesTest, AMapsRewardsAreReadFromItsCells) {
         std::string typeName;
     };
     for (const Case& each : {Case{"1,A,1,1,a;b;c;d,0,0,2:3,4,1,,2;4", {EnumBox::BigBox, 3}, 4, {2, 4}, "b"},
-                             Case{"1,A,1,1,,0,0,2,x,1,,2", {EnumBox::BigBox, 1}, 0, {0, 0}, "Equipment"},
+                             Case{"1,A,1,1,,0,0,5,x,1,,2", {EnumBox::SmallBox, 5}, 0, {0, 0}, "Equipment"},
                              Case{"1,A,1,1,a,0,0,,,1,,2;4;1", {EnumBox::None, 0}, 0, {0, 0}, "Equipment"}}) {
         UseRows<DataMap, DRMap>({each.row});
         const auto& maps = DataOf<DataMap>();

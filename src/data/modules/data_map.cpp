@@ -58,8 +58,8 @@ std::pair<EnumBox, int> DataMap::GetCurrentMapRewardBox() const {
     if (const auto typeAndCount = DelimitedText::ParsePair(cell, ':')) {
         return {static_cast<EnumBox>(typeAndCount->first), typeAndCount->second};
     }
-    if (const auto type = Numbers::Parse<int>(cell)) {
-        return {static_cast<EnumBox>(*type), 1};
+    if (const auto count = Numbers::Parse<int>(cell)) {
+        return {EnumBox::SmallBox, *count};
     }
     return {EnumBox::None, 0};
 }
