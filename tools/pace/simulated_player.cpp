@@ -8,6 +8,7 @@
 #include "data/modules/data_upgrade_info_map.h"
 #include "data/modules/data_upgrade_item.h"
 #include "data/player/user_game_data_component.h"
+#include "engine/core/clocks.h"
 #include "play/driver.h"
 #include "play/scene_query.h"
 
@@ -16,8 +17,9 @@ namespace {
 
 // Where the finger goes down to go live: the studio, wherever no button or page covers it.
 constexpr std::string_view kStudio = "TapArea";
-// A tap and the page that it opens take this long to play out.
+// A tap and the page that it opens take this long to play out, and a page that loads its contents this long.
 constexpr double kTapSeconds = 0.4;
+constexpr double kPageSeconds = 1.5;
 // Tasks and fans are looked at this often: a player glances at them, but not with every press.
 constexpr double kChoresEverySeconds = 20;
 // A page that stays open this long although it was answered holds the game up.
@@ -26,6 +28,12 @@ constexpr double kStuckSeconds = 90;
 constexpr float kSwipe = 700;
 constexpr int kSwipesPerList = 6;
 constexpr int kTaskRows = 3;
+// The live event's icon is looked at this often, in seconds of play, and a season whose map is finished is left alone
+// for this long, in seconds of the clock.
+constexpr double kEventLookEverySeconds = 60;
+constexpr std::int64_t kFinishedSeasonRestSeconds = 6 * 3600;
+// A transition between the worlds takes a few seconds; this long means that it never ends.
+constexpr double kWorldChangeLimitSeconds = 60;
 
 bool CanAfford(const RowPtr<DRUpgradeItem>& item) {
     const RowPtr<DRUpgradeInfoMap> next = Player().GetNextLevelUpgradeInfoById(item->Id);
@@ -71,6 +79,11 @@ void SimulatedPlayer::PlayOneRound() {
         m_NextChoresSeconds = m_PlaySeconds + kChoresEverySeconds;
     }
     MoveOnIfFinished();
+    if (Player().IsInEvent()) {
+        PlayInTheEvent();
+    } else if (m_Habits.joinsEvents) {
+        JoinTheEvent();
+    }
     CatchDonations();
     if (m_PlaySeconds < freeUntil) {
         Advance(freeUntil - m_PlaySeconds);
@@ -92,7 +105,7 @@ void SimulatedPlayer::Advance(double seconds) {
 }
 
 void SimulatedPlayer::NoteFirstUpgrade() {
-    if (Player().IsLoadAllData() && m_Current.firstUpgradeSeconds < 0 &&
+    if (Player().IsLoadAllData() && !Player().IsInEvent() && m_Current.firstUpgradeSeconds < 0 &&
         Player().CurrentUpgradeCount() > m_UpgradesOnMap) {
         m_Current.firstUpgradeSeconds = m_PlaySeconds - m_MapStartSeconds;
     }
@@ -105,19 +118,21 @@ void SimulatedPlayer::SampleOneSecond() {
     // Waiting means that the map still has levels to sell and the money buys none of them.
     if (AnythingLeftOnMap() && !AnythingToBuy()) {
         m_WaitSeconds += 1;
-        m_Current.longestWaitSeconds = std::max(m_Current.longestWaitSeconds, m_WaitSeconds);
+        MapPace& map = Player().IsInEvent() ? m_Event : m_Current;
+        map.longestWaitSeconds = std::max(map.longestWaitSeconds, m_WaitSeconds);
     } else {
         m_WaitSeconds = 0;
     }
 }
 
 void SimulatedPlayer::FinishMapIfChanged() {
-    if (!Player().IsLoadAllData() || m_CareerDone) {
+    // A trip into the event world is no change of map.
+    if (!Player().IsLoadAllData() || m_CareerDone || Player().IsInEvent()) {
         return;
     }
     // The career's last map leads nowhere: it is finished once everything on it is bought.
     const bool lastOneDone = DataOf<DataMap>().IsCurrentMapIdLastMap() && !AnythingLeftOnMap();
-    if (Player().CurrentMapId() == m_Current.mapId && !lastOneDone) {
+    if (Player().CurrentNormalMapId() == m_Current.mapId && !lastOneDone) {
         return;
     }
     m_Current.playMinutes = (m_PlaySeconds - m_MapStartSeconds) / 60;
@@ -126,7 +141,7 @@ void SimulatedPlayer::FinishMapIfChanged() {
         onMapFinished(m_Current);
     }
     m_CareerDone = lastOneDone;
-    m_Current = {.mapId = lastOneDone ? m_Current.mapId + 1 : Player().CurrentMapId(), .sittings = 1};
+    m_Current = {.mapId = lastOneDone ? m_Current.mapId + 1 : Player().CurrentNormalMapId(), .sittings = 1};
     m_MapStartSeconds = m_PlaySeconds;
     m_UpgradesOnMap = Player().CurrentUpgradeCount();
     m_WaitSeconds = 0;
@@ -161,6 +176,9 @@ void SimulatedPlayer::CloseWhatCovers() {
 
 bool SimulatedPlayer::HandleTopForm(std::string_view form) {
     const std::string name(form);
+    if (form == "MapChangedView") {
+        return false;
+    }
     if (form == "MapUnlockView") {
         return TryTap("MoveIn");
     }
@@ -265,8 +283,85 @@ void SimulatedPlayer::MoveOnIfFinished() {
 void SimulatedPlayer::TakeABreak() {
     m_Driver.Away(m_Habits.breakMinutes * 60);
     m_SittingStartSeconds = m_PlaySeconds;
-    ++m_Current.sittings;
+    ++(m_Event.mapId != 0 ? m_Event : m_Current).sittings;
     m_WaitSeconds = 0;
+    CloseWhatCovers();
+}
+
+void SimulatedPlayer::PlayEvents(int count) {
+    while (static_cast<int>(m_EventsFinished.size()) < count) {
+        if (m_PlaySeconds > m_Habits.limitHours * 3600) {
+            throw PlayError(fmt::format("only {} of {} event maps are finished after {} hours of play",
+                                        m_EventsFinished.size(), count, m_Habits.limitHours));
+        }
+        PlayOneRound();
+        if (m_PlaySeconds - m_SittingStartSeconds >= m_Habits.sittingMinutes * 60) {
+            TakeABreak();
+        }
+    }
+}
+
+// The entry icon says when a season is on; its page lets the player in.
+void SimulatedPlayer::JoinTheEvent() {
+    if (m_Event.mapId != 0) {
+        // The season ended while the player was inside, and the game brought it home.
+        LeaveTheEvent(false);
+    }
+    if (m_PlaySeconds < m_NextEventLookSeconds || WallClock::UnixSeconds() < m_NextSeasonLook) {
+        return;
+    }
+    m_NextEventLookSeconds = m_PlaySeconds + kEventLookEverySeconds;
+    if (!TryTap("EventEntry")) {
+        return;
+    }
+    // The locked and finished seasons open pages of their own, which the player only closes.
+    Advance(kPageSeconds);
+    if (!m_Driver.IsOpen("EventEnterView") || m_Driver.TextOf("EventEnterView/Bottom/Label") != "go" ||
+        !TryTap("EventEnterView/Bottom")) {
+        CloseWhatCovers();
+        return;
+    }
+    m_Driver.WaitFor(
+        "the event world", [] { return Player().IsInEvent() && Player().IsLoadAllData(); }, kWorldChangeLimitSeconds);
+    CloseWhatCovers();
+    m_Event = {.mapId = Player().CurrentMapId(), .sittings = 1};
+    m_EventStartSeconds = m_PlaySeconds;
+    if (std::ranges::find(m_EventsFinished, m_Event.mapId) != m_EventsFinished.end() || !AnythingLeftOnMap()) {
+        // This season's map is done already: back to the career until the next season.
+        m_NextSeasonLook = WallClock::UnixSeconds() + kFinishedSeasonRestSeconds;
+        m_Event = {};
+        GoHome();
+    }
+}
+
+void SimulatedPlayer::PlayInTheEvent() {
+    if (m_Event.mapId != 0 && !AnythingLeftOnMap()) {
+        LeaveTheEvent(true);
+        GoHome();
+    }
+}
+
+// Books the trip: the event's own minutes, which the career's map does not count.
+void SimulatedPlayer::LeaveTheEvent(bool finished) {
+    const double seconds = m_PlaySeconds - m_EventStartSeconds;
+    m_Event.playMinutes = seconds / 60;
+    m_MapStartSeconds += seconds;
+    if (finished) {
+        m_EventsFinished.push_back(m_Event.mapId);
+        m_NextSeasonLook = WallClock::UnixSeconds() + kFinishedSeasonRestSeconds;
+    }
+    if (onEventPlayed) {
+        onEventPlayed(m_Event, finished);
+    }
+    m_Event = {};
+}
+
+void SimulatedPlayer::GoHome() {
+    if (TryTap("EventReturn") && m_Driver.IsOpen("EventExitView")) {
+        TryTap("Leave");
+    }
+    m_Driver.WaitFor(
+        "the way home", [] { return !Player().IsInEvent() && Player().IsLoadAllData(); }, kWorldChangeLimitSeconds);
     CloseWhatCovers();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ struct PlayerHabits {
     double pressSeconds = 6;
     double sittingMinutes = 20;
     double breakMinutes = 60;
+    // Whether it goes into the live events that the service offers.
+    bool joinsEvents = true;
     // Of play, over the whole run: a balance that stalls ends in an error, not in a run without end.
     double limitHours = 40;
 };
@@ -32,7 +35,8 @@ struct MapPace {
 
 // Plays the real game through the driver by taps, as that player would: presses the studio, catches donations,
 // buys what the money allows from the upgrade lists, claims tasks and fans' rewards, opens chests, lets stories play,
-// and moves on when the map is finished. It reads the player's state only to decide and to measure, never to change it.
+// moves on when the map is finished, and joins each live event until its map is finished too. It reads the player's
+// state only to decide and to measure, never to change it.
 class SimulatedPlayer {
 public:
     // The game has been launched; the player starts wherever it stands.
@@ -42,8 +46,13 @@ public:
     // the game cannot be played on or the limit of hours runs out.
     std::vector<MapPace> PlayThrough(int lastMapId);
 
-    // Called after each map with its figures.
+    // Keeps playing on after the career, coming back for each live event, until `count` event maps are finished.
+    // Throws PlayError when that does not happen within the limit of hours.
+    void PlayEvents(int count);
+
+    // Called after each map with its figures, and after each event map whether it was finished in its season or not.
     std::function<void(const MapPace&)> onMapFinished;
+    std::function<void(const MapPace&, bool finished)> onEventPlayed;
 
 private:
     void PlayOneRound();
@@ -62,6 +71,10 @@ private:
     void OpenChests();
     void MoveOnIfFinished();
     void TakeABreak();
+    void JoinTheEvent();
+    void PlayInTheEvent();
+    void LeaveTheEvent(bool finished);
+    void GoHome();
 
     bool TryTap(std::string_view target);
     bool AnythingToBuy() const;
@@ -79,6 +92,12 @@ private:
     double m_NextChoresSeconds = 0;
     int m_UpgradesOnMap = 0;
     bool m_CareerDone = false;
+    // The event map being played, and when its entry was last looked at.
+    MapPace m_Event;
+    double m_EventStartSeconds = 0;
+    double m_NextEventLookSeconds = 0;
+    std::int64_t m_NextSeasonLook = 0;
+    std::vector<int> m_EventsFinished;
 };
 
 }  // namespace kelvario
