@@ -5,6 +5,7 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
+list(FILTER test_sources EXCLUDE REGEX "/tests/fuzz/")
 add_executable(kelvario-tests ${test_sources} ${KELVARIO_SANITIZER_DEFAULTS})
 target_include_directories(kelvario-tests PRIVATE tests)
 target_link_libraries(kelvario-tests PRIVATE kelvario_pace kelvario_compiler PkgConfig::httplib GTest::gmock)
@@ -21,3 +22,5 @@ foreach(scenario IN LISTS scenarios)
     add_test(NAME Scenario.${name} COMMAND kelvario-play --now 1798286400 ${scenario})
     set_tests_properties(Scenario.${name} PROPERTIES ENVIRONMENT TZ=UTC TIMEOUT 1200)
 endforeach()
+
+include(cmake/fuzz.cmake)
