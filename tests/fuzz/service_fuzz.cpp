@@ -63,10 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
-    run.body = (data[0] & 0x80) != 0
-                   ? std::string(rest)
-                   : JsonUtility::Write({{"code", ServiceProtocol::kSuccessCode},
-                                         {"data", ServiceProtocol::Encrypt(rest, kKey)}});
+    run.body = (data[0] & 0x80) != 0 ? std::string(rest)
+                                     : JsonUtility::Write({{"code", ServiceProtocol::kSuccessCode},
+                                                           {"data", ServiceProtocol::Encrypt(rest, kKey)}});
     int ended = 0;
     Send(data[0], ended);
     for (int frame = 0; frame < 4 && ended == 0; ++frame) {
