@@ -27,7 +27,7 @@ for name in "${names[@]}"; do
         failed+=("$name")
         tail -n 40 "build-fuzz/findings/$name/log.txt"
     fi
-    grep -E '^#[0-9]+.*(DONE|pulse)|stat::number_of_executed_units|cov:' "build-fuzz/findings/$name/log.txt" | tail -n 2
+    grep -aE 'DONE |stat::number_of_executed_units' "build-fuzz/findings/$name/log.txt" | tail -n 2 || true
 done
 if ((${#failed[@]} > 0)); then
     echo "Failed: ${failed[*]}" >&2
