@@ -5,6 +5,7 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
+list(FILTER test_sources EXCLUDE REGEX "/tests/fuzz/")
 add_executable(kelvario-tests ${test_sources} ${KELVARIO_SANITIZER_DEFAULTS})
 target_include_directories(kelvario-tests PRIVATE tests)
 target_link_libraries(kelvario-tests PRIVATE kelvario_pace kelvario_compiler PkgConfig::httplib GTest::gmock)
@@ -29,3 +30,5 @@ set_tests_properties(Bench.quick PROPERTIES ENVIRONMENT TZ=UTC TIMEOUT 600)
 # The contact sheets play a career through the first map and both event maps; any error logged on the way fails them.
 add_test(NAME Tools.ContactSheet COMMAND kelvario-sheet --out ${CMAKE_BINARY_DIR}/test-sheet --to 1)
 set_tests_properties(Tools.ContactSheet PROPERTIES ENVIRONMENT TZ=UTC TIMEOUT 600)
+
+include(cmake/fuzz.cmake)

@@ -29,5 +29,14 @@ if(KELVARIO_SANITIZE)
     set(KELVARIO_SANITIZER_DEFAULTS ${PROJECT_SOURCE_DIR}/cmake/sanitizer_defaults.cpp)
 endif()
 
+if(KELVARIO_FUZZ)
+    # The game's code is instrumented for coverage and checked; only the fuzz targets link libFuzzer's own main. GCC
+    # checks the warnings, and clang's extra ones would only stop this build.
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    add_compile_options(-fsanitize=fuzzer-no-link ${sanitizers} -fno-omit-frame-pointer -Wno-error)
+    add_link_options(${sanitizers})
+    set(KELVARIO_SANITIZER_DEFAULTS ${PROJECT_SOURCE_DIR}/cmake/sanitizer_defaults.cpp)
+endif()
+
 # Each program carries the whole game; this keeps it from loading the libraries that it never calls.
 add_link_options(-Wl,--as-needed)
