@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "content/steps.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_pack.h"
 #include "support/paths.h"
 
@@ -72,6 +73,43 @@ TEST_F(ContentBuildTest, SymbolsBecomeTrimmedSprites) {
     EXPECT_EQ(sprites[1].trimmed, (PixelRect{0, 0, 20, 10}));
     EXPECT_EQ(sprites[1].border.right, 3);
 
+    fs::resize_file(pack, fs::file_size(pack) - 1);
+    EXPECT_THROW(SpritePack::ReadIndex(pack), std::runtime_error);
+}
+
+// A backdrop drawn on a small window is halved; its pack holds that copy ready, pixel for pixel what the game would
+// make.
+TEST_F(ContentBuildTest, BigPicturesAreAlsoPackedHalved) {
+    Put("Res/Pics/big.svg",
+        R"svg(<svg><linearGradient id="fade"><stop stop-color="#f00"/><stop offset="1" stop-color="#00f"/>
+      </linearGradient><symbol id="Big" viewBox="0 0 1027 1025"><rect width="1027" height="1025" fill="url(#fade)"/>
+      <circle cx="500" cy="500" r="333" fill="#ff0" opacity=".5"/></symbol>
+      <symbol id="Small" viewBox="0 0 101 99"><rect width="101" height="99" fill="url(#fade)"/></symbol></svg>)svg");
+    Compile();
+    ASSERT_THAT(m_Errors, IsEmpty());
+
+    const std::string pack = Output("Res/Pics/big.sprites");
+    const std::vector<PackedSprite> sprites = SpritePack::ReadIndex(pack);
+    ASSERT_EQ(sprites.size(), 2u);
+    ASSERT_TRUE(sprites[0].HasHalvedCopy());
+    EXPECT_FALSE(sprites[1].HasHalvedCopy());
+    for (const PackedSprite& entry : sprites) {
+        SCOPED_TRACE(entry.name);
+        const Bitmap whole = SpritePack::ReadPixels(pack, entry);
+        const Sprite sprite(pack, entry);
+        for (int halvings = 0; halvings <= 2; ++halvings) {
+            const HalvedBitmap wanted(whole, halvings);
+            const HalvedBitmap got = sprite.HalvedPixels(halvings);
+            EXPECT_EQ(got.pixels.width, wanted.pixels.width);
+            EXPECT_TRUE(got.pixels.pixels == wanted.pixels.pixels) << halvings << " halvings";
+            EXPECT_FLOAT_EQ(got.width, wanted.width);
+            EXPECT_FLOAT_EQ(got.height, wanted.height);
+        }
+    }
+    EXPECT_EQ(sprites[0].trimmed.width, 1027);
+    EXPECT_FLOAT_EQ(HalvedBitmap(Bitmap(1027, 1025), 2).width, 256.75f);
+
+    // The halved copy lies last in the file: a file cut short there is damaged too.
     fs::resize_file(pack, fs::file_size(pack) - 1);
     EXPECT_THROW(SpritePack::ReadIndex(pack), std::runtime_error);
 }

@@ -15,7 +15,7 @@ namespace kelvario {
 namespace {
 
 // Part of every sheet's fingerprint: raise it when the same sheet should give different output.
-constexpr std::string_view kSheetVersion = "sheet 1";
+constexpr std::string_view kSheetVersion = "sheet 2";
 constexpr int kLargestSide = 4096;
 // Transparent pixels kept around a trimmed sprite, so that its edges stay smooth when it is turned or shrunk.
 constexpr int kMargin = 4;

@@ -1,10 +1,28 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 
 #include "engine/render/bitmap.h"
 
 namespace kelvario {
+
+// A picture's pixels halved a number of times, with the extent of the whole picture in those pixels: a side of odd
+// length leaves the last pixel only half covered.
+struct HalvedBitmap {
+    HalvedBitmap(Bitmap full, int halvings)
+        : width(std::ldexp(static_cast<float>(full.width), -halvings)),
+          height(std::ldexp(static_cast<float>(full.height), -halvings)),
+          pixels(std::move(full)) {
+        for (int step = 0; step < halvings; ++step) {
+            pixels = pixels.Halved();
+        }
+    }
+
+    float width;
+    float height;
+    Bitmap pixels;
+};
 
 // Anything that can be put on a quad: a sprite or a glyph. Its pixels are asked for only when it is really drawn, and
 // again if the texture cache has dropped them since. Always owned by a shared pointer.
@@ -12,6 +30,8 @@ class Picture : public std::enable_shared_from_this<Picture> {
 public:
     virtual ~Picture() = default;
     virtual Bitmap Pixels() const = 0;
+    // What the texture cache uploads. A picture that keeps smaller copies hands out the nearest one.
+    virtual HalvedBitmap HalvedPixels(int halvings) const { return {Pixels(), halvings}; }
 };
 
 // A picture that is kept in memory.

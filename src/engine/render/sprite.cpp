@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <map>
 
 #include "engine/core/assets.h"
@@ -111,6 +112,21 @@ Bitmap Sprite::Pixels() const {
     } catch (const ContentError& error) {
         Log::Error("The sprite {} cannot be drawn: {}", Name(), error.what());
         return {};
+    }
+}
+
+HalvedBitmap Sprite::HalvedPixels(int halvings) const {
+    if (halvings == 0 || !m_Entry.HasHalvedCopy() || !m_LoosePixels.IsEmpty()) {
+        return {Pixels(), halvings};
+    }
+    try {
+        HalvedBitmap halved(SpritePack::ReadHalvedPixels(m_PackFile, m_Entry), halvings - 1);
+        halved.width = std::ldexp(static_cast<float>(m_Entry.trimmed.width), -halvings);
+        halved.height = std::ldexp(static_cast<float>(m_Entry.trimmed.height), -halvings);
+        return halved;
+    } catch (const ContentError& error) {
+        Log::Error("The sprite {} cannot be drawn: {}", Name(), error.what());
+        return {Bitmap(), halvings};
     }
 }
 

@@ -36,6 +36,7 @@ public:
     // The part that has pixels, from 0 to 1 with y up; the rest is transparent.
     Rect TrimmedArea() const;
     Bitmap Pixels() const override;
+    HalvedBitmap HalvedPixels(int halvings) const override;
 
 private:
     // A downloaded picture keeps the measures of the one it replaces, however many pixels it has.

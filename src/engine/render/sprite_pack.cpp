@@ -10,7 +10,7 @@
 namespace kelvario::SpritePack {
 namespace {
 
-constexpr std::uint32_t kMagic = 0x3150534b;  // "KSP1"
+constexpr std::uint32_t kMagic = 0x3250534b;  // "KSP2"
 constexpr int kCompressionLevel = 3;
 constexpr int kLargestSide = 4096;
 
@@ -27,6 +27,8 @@ void ForEachField(Sprite& sprite, Visit visit) {
     visit(sprite.trimmed);
     visit(sprite.dataOffset);
     visit(sprite.dataSize);
+    visit(sprite.halvedOffset);
+    visit(sprite.halvedSize);
 }
 
 template <typename T>
@@ -64,7 +66,8 @@ bool IsPlausible(const PackedSprite& sprite, std::uint64_t fileSize) {
     };
     return sprite.width > 0 && sprite.height > 0 && fits(sprite.trimmed.x, sprite.trimmed.width, sprite.fullWidth) &&
            fits(sprite.trimmed.y, sprite.trimmed.height, sprite.fullHeight) &&
-           std::uint64_t{sprite.dataOffset} + sprite.dataSize <= fileSize;
+           std::uint64_t{sprite.dataOffset} + sprite.dataSize <= fileSize &&
+           std::uint64_t{sprite.halvedOffset} + sprite.halvedSize <= fileSize;
 }
 
 ContentError Damaged(const std::string& file) {
@@ -76,11 +79,18 @@ ContentError Damaged(const std::string& file) {
 std::string Encode(std::vector<PackedSprite> sprites, const std::vector<Bitmap>& pictures) {
     const std::size_t indexSize = EncodeIndex(sprites).size();
     std::string data;
-    for (std::size_t index = 0; index < sprites.size(); ++index) {
-        const std::string packed = Compress(pictures[index]);
-        sprites[index].dataOffset = static_cast<std::uint32_t>(indexSize + data.size());
-        sprites[index].dataSize = static_cast<std::uint32_t>(packed.size());
+    const auto append = [&](const Bitmap& picture, std::uint32_t& offset, std::uint32_t& size) {
+        const std::string packed = Compress(picture);
+        offset = static_cast<std::uint32_t>(indexSize + data.size());
+        size = static_cast<std::uint32_t>(packed.size());
         data += packed;
+    };
+    for (std::size_t index = 0; index < sprites.size(); ++index) {
+        PackedSprite& sprite = sprites[index];
+        append(pictures[index], sprite.dataOffset, sprite.dataSize);
+        if (pictures[index].pixels.size() >= kLeastHalvedPixels) {
+            append(pictures[index].Halved(), sprite.halvedOffset, sprite.halvedSize);
+        }
     }
     return EncodeIndex(sprites) + data;
 }
@@ -110,16 +120,32 @@ std::vector<PackedSprite> ReadIndex(const std::string& file) {
     return sprites;
 }
 
-Bitmap ReadPixels(const std::string& file, const PackedSprite& sprite) {
+namespace {
+
+Bitmap Unpack(const std::string& file, std::uint32_t offset, std::uint32_t length, int width, int height) {
     std::ifstream stream(file, std::ios::binary);
-    std::string packed(sprite.dataSize, '\0');
-    stream.seekg(sprite.dataOffset).read(packed.data(), sprite.dataSize);
-    Bitmap picture(sprite.trimmed.width, sprite.trimmed.height);
+    std::string packed(length, '\0');
+    stream.seekg(offset).read(packed.data(), length);
+    Bitmap picture(width, height);
     const std::size_t size = picture.pixels.size() * sizeof(Pixel);
     if (!stream || ZSTD_decompress(picture.pixels.data(), size, packed.data(), packed.size()) != size) {
         throw Damaged(file);
     }
     return picture;
+}
+
+}  // namespace
+
+Bitmap ReadPixels(const std::string& file, const PackedSprite& sprite) {
+    return Unpack(file, sprite.dataOffset, sprite.dataSize, sprite.trimmed.width, sprite.trimmed.height);
+}
+
+Bitmap ReadHalvedPixels(const std::string& file, const PackedSprite& sprite) {
+    if (!sprite.HasHalvedCopy()) {
+        throw Damaged(file);
+    }
+    return Unpack(file, sprite.halvedOffset, sprite.halvedSize, (sprite.trimmed.width + 1) / 2,
+                  (sprite.trimmed.height + 1) / 2);
 }
 
 }  // namespace kelvario::SpritePack

@@ -31,6 +31,10 @@ struct PackedSprite {
     bool isOpaque = false;
     std::uint32_t dataOffset = 0;  // from the start of the file
     std::uint32_t dataSize = 0;
+    std::uint32_t halvedOffset = 0;  // the copy halved once, or nothing: see kLeastHalvedPixels
+    std::uint32_t halvedSize = 0;
+
+    bool HasHalvedCopy() const { return halvedSize > 0; }
 };
 
 // The compiled form of an SVG sheet: an index, then each sprite's pixels compressed on their own, so that the game
@@ -41,10 +45,17 @@ inline constexpr std::string_view kExtension = ".sprites";
 // The file in each folder that names the folder's packs, one to a line.
 inline constexpr std::string_view kListName = "sprites.atlas";
 
+// A picture of this many pixels or more is mostly drawn at half its size or less, as a backdrop on a small window
+// is. Its pack also keeps it halved once, as Bitmap::Halved makes it, so that it is neither unpacked whole nor halved
+// while the screen waits.
+inline constexpr std::size_t kLeastHalvedPixels = std::size_t{1} << 20;
+
 // `pictures[i]` holds the trimmed pixels of `sprites[i]`.
 std::string Encode(std::vector<PackedSprite> sprites, const std::vector<Bitmap>& pictures);
 std::vector<PackedSprite> ReadIndex(const std::string& file);
 Bitmap ReadPixels(const std::string& file, const PackedSprite& sprite);
+// The copy halved once; only for a sprite that HasHalvedCopy.
+Bitmap ReadHalvedPixels(const std::string& file, const PackedSprite& sprite);
 
 }  // namespace SpritePack
 }  // namespace kelvario

@@ -91,15 +91,13 @@ TextureCache::Slot TextureCache::Find(const Picture& picture, Tone tone, int hal
 }
 
 TextureCache::Entry TextureCache::Load(const Key& key) {
-    Bitmap bitmap = key.picture->Pixels();
-    if (bitmap.IsEmpty()) {
-        bitmap = Bitmap(1, 1);
+    HalvedBitmap halved = key.picture->HalvedPixels(key.halvings);
+    if (halved.pixels.IsEmpty()) {
+        halved = {Bitmap(1, 1), key.halvings};
     }
-    const float width = std::ldexp(static_cast<float>(bitmap.width), -key.halvings);
-    const float height = std::ldexp(static_cast<float>(bitmap.height), -key.halvings);
-    for (int step = 0; step < key.halvings; ++step) {
-        bitmap = bitmap.Halved();
-    }
+    Bitmap& bitmap = halved.pixels;
+    const float width = halved.width;
+    const float height = halved.height;
     ApplyTone(bitmap, key.tone);
 
     Entry entry;
@@ -109,8 +107,8 @@ TextureCache::Entry TextureCache::Load(const Key& key) {
                         std::max(area.width, area.height) > kPageSide;
     if (entry.ownsTexture) {
         const TextureId texture = m_Device.CreateTexture(bitmap.width, bitmap.height);
-        m_Device.Upload(texture, 0, 0, bitmap);
         entry.slot = {texture, 0, 0, width / bitmap.width, height / bitmap.height, bitmap.IsOpaque()};
+        m_Device.Upload(texture, 0, 0, std::move(bitmap));
         return entry;
     }
     const TextureId texture = Allocate(area).texture;
