@@ -32,6 +32,28 @@ MapItem ReadItem(const Markup& node) {
     return item;
 }
 
+MapDecoration ReadDecoration(const MapSource& map, const Markup& node) {
+    node.AllowOnly({"art", "layer", "hidesAfterItem", "hiddenDuringStories"});
+    MapDecoration decoration;
+    decoration.origin = OriginOf(node);
+    if (!map.IsEvent()) {
+        decoration.origin.Fail("only the studio of an event has decorations");
+    }
+    decoration.art = node.Get("art");
+    decoration.isFront = node.Choice("layer", false, {{"back", false}, {"front", true}});
+    decoration.hidesAfterItem = node.Get("hidesAfterItem", 0);
+    decoration.isHiddenDuringStories = node.Get("hiddenDuringStories", false);
+    if ((decoration.hidesAfterItem != 0) == decoration.isHiddenDuringStories) {
+        decoration.origin.Fail(
+            "a decoration needs either hidesAfterItem=\"<item id>\" or hiddenDuringStories=\"true\"");
+    }
+    if (decoration.hidesAfterItem != 0 &&
+        std::ranges::find(map.items, decoration.hidesAfterItem, &MapItem::id) == map.items.end()) {
+        node.FailOn("hidesAfterItem");
+    }
+    return decoration;
+}
+
 MapSource ReadMap(const ContentBuild& build, const std::string& path) {
     const Markup root = ReadMarkup(build, path);
     MapSource map;
@@ -45,6 +67,9 @@ MapSource ReadMap(const ContentBuild& build, const std::string& path) {
     }
     for (const Markup& node : ChildrenOf(root, "Item")) {
         map.items.push_back(ReadItem(node));
+    }
+    for (const Markup& node : ChildrenOf(root, "Decoration")) {
+        map.decorations.push_back(ReadDecoration(map, node));
     }
     return map;
 }

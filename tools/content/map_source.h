@@ -24,6 +24,16 @@ struct MapItem {
     bool hasBelt = false;
 };
 
+// One <Decoration> of an event map: a piece of its art.svg, drawn in place, that comes and goes by itself. It either
+// stays until the item `hidesAfterItem` is bought, or steps aside while a story is told.
+struct MapDecoration {
+    Origin origin;
+    std::string art;  // the id of its group in art.svg, and its object's name in the scene
+    bool isFront = false;
+    int hidesAfterItem = 0;  // 0 for none
+    bool isHiddenDuringStories = false;
+};
+
 // Maps/Map<id>/map.xml, from which both the item tables and the studio scene are made.
 struct MapSource {
     Origin origin;
@@ -31,6 +41,7 @@ struct MapSource {
     std::string name;
     std::string types;  // the four types' display names, joined by ';'
     std::vector<MapItem> items;
+    std::vector<MapDecoration> decorations;
 
     bool IsEvent() const { return id >= kFirstEventMapId; }
 };

@@ -36,6 +36,7 @@ public:
     // The id of a stage's group, and that of its moving piece.
     static std::string StageId(const MapItem& item, int stage);
     static std::string MoveId(const MapItem& item, int stage) { return StageId(item, stage) + "-move"; }
+    static std::string DecorationSprite(const MapDecoration& decoration) { return "Deco_" + decoration.art; }
     std::optional<MovingPiece> MovingPieceOf(const MapItem& item, int stage) const;
     // A stage with its moving piece at rest, as SVG.
     std::string WholeStage(const MapItem& item, int stage) const;

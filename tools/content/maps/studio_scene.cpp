@@ -142,11 +142,30 @@ private:
     std::string m_Size;
 };
 
+// A decoration is a plain picture where it was drawn, with the component that makes it come and go.
+std::string Decoration(const Studio& studio, const MapDecoration& decoration) {
+    const Box box = studio.ExtentOf(decoration.art).ink;
+    const Vec2 middle =
+        OnCanvas(Vec2{static_cast<float>(box.left + box.right), static_cast<float>(box.top + box.bottom)} / 2);
+    const std::string handler =
+        decoration.isHiddenDuringStories
+            ? std::string("<EventStoryHideHandler/>")
+            : fmt::format(R"(<EventBirdHandler upgradeItemId="{}"/>)", decoration.hidesAfterItem);
+    return fmt::format(R"(<Object name="{}" at="{}" size="{} {}"><Image sprite="/{}/{}"/>{}</Object>)", decoration.art,
+                       Pair(middle), box.Width(), box.Height(), studio.Folder(), Studio::DecorationSprite(decoration),
+                       handler);
+}
+
 std::string Props(const Studio& studio, bool isFront) {
     std::string xml;
     for (const MapItem& item : studio.Map().items) {
         if (Studio::IsProp(item) && item.isFront == isFront) {
             xml += "\n  " + PropWriter(studio, item).Write();
+        }
+    }
+    for (const MapDecoration& decoration : studio.Map().decorations) {
+        if (decoration.isFront == isFront) {
+            xml += "\n  " + Decoration(studio, decoration);
         }
     }
     return xml;

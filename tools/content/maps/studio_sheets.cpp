@@ -98,6 +98,10 @@ std::string PropSheet(const Studio& studio) {
             svg += Svg::Symbol(Studio::kBelt, studio.ExtentOf(std::string(Studio::kBelt)).ink, Svg::Use(Studio::kBelt));
         }
     }
+    for (const MapDecoration& decoration : studio.Map().decorations) {
+        svg += Svg::Symbol(Studio::DecorationSprite(decoration), studio.ExtentOf(decoration.art).ink,
+                           Svg::Use(decoration.art));
+    }
     return Sheet(studio, svg);
 }
 

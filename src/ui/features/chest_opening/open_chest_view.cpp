@@ -63,6 +63,8 @@ void OpenChestView::Bind(Fields& fields) {
     KV_FIELD(fields, _imgBoxOpen);
     KV_FIELD(fields, _imgBoxLight);
     KV_FIELD(fields, _imgBoxLightPoint);
+    KV_FIELD(fields, _tsfEventChest);
+    KV_FIELD(fields, _tsfEventLight);
 }
 
 void OpenChestView::OnInit(const std::any& userData) {
@@ -119,6 +121,25 @@ void OpenChestView::SetUpChest() {
     SpriteLoader::SetSprite(_imgBoxOpen, ChestPictures::kFolder, ChestPictures::Open(type));
     SpriteLoader::SetSprite(_imgBoxLight, ChestPictures::kFolder, ChestPictures::Light(type));
     SpriteLoader::SetSprite(_imgBoxLightPoint, ChestPictures::kFolder, ChestPictures::LightPoint(type));
+    ShowEventChest(type);
+}
+
+void OpenChestView::ShowEventChest(EnumBox type) {
+    const bool isInEvent = Player().IsInEvent();
+    _imgBoxClose->SetEnabled(!isInEvent);
+    _imgBoxOpen->SetEnabled(!isInEvent);
+    _imgBoxLight->Object().SetActive(!isInEvent);
+    _tsfEventLight->SetActive(isInEvent);
+    _tsfEventChest->SetActive(isInEvent);
+    // The kind's own child dresses the parts each time that it comes on.
+    for (const EnumBox kind : {EnumBox::SmallBox, EnumBox::BigBox, EnumBox::DailyBox}) {
+        if (SceneObject* dresser = _tsfEventChest->Find(ToString(kind))) {
+            dresser->SetActive(false);
+        }
+    }
+    if (SceneObject* dresser = _tsfEventChest->Find(ToString(type)); isInEvent && dresser) {
+        dresser->SetActive(true);
+    }
 }
 
 void OpenChestView::ShowCounters() {

@@ -26,6 +26,7 @@ private:
 
     void TakeNextChest();
     void SetUpChest();
+    void ShowEventChest(EnumBox type);
     void ShowCounters();
     void OnAnimationCall(const std::string& name, float value);
     void OnChestLand();
@@ -46,6 +47,9 @@ private:
     Handle<Image> _imgBoxOpen;
     Handle<Image> _imgBoxLight;
     Handle<Image> _imgBoxLightPoint;
+    // In the event worlds: the chest in parts, with one child for each kind of chest, and its light.
+    Handle<SceneObject> _tsfEventChest;
+    Handle<SceneObject> _tsfEventLight;
 
     // The chests left in this visit; the one on screen counts until it is opened.
     int m_ChestCount = 0;
