@@ -29,3 +29,7 @@ set_tests_properties(Bench.quick PROPERTIES ENVIRONMENT TZ=UTC TIMEOUT 600)
 # The contact sheets play a career through the first map and both event maps; any error logged on the way fails them.
 add_test(NAME Tools.ContactSheet COMMAND kelvario-sheet --out ${CMAKE_BINARY_DIR}/test-sheet --to 1)
 set_tests_properties(Tools.ContactSheet PROPERTIES ENVIRONMENT TZ=UTC TIMEOUT 600)
+
+add_test(NAME Tools.Install COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DPREFIX=${CMAKE_BINARY_DIR}/test-install
+                                    -P ${PROJECT_SOURCE_DIR}/tests/tools/install_quick.cmake)
+set_tests_properties(Tools.Install PROPERTIES ENVIRONMENT TZ=UTC TIMEOUT 600)
