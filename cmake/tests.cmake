@@ -32,3 +32,7 @@ add_test(NAME Tools.ContactSheet COMMAND kelvario-sheet --out ${CMAKE_BINARY_DIR
 set_tests_properties(Tools.ContactSheet PROPERTIES ENVIRONMENT TZ=UTC TIMEOUT 600)
 
 include(cmake/fuzz.cmake)
+
+add_test(NAME Tools.Install COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DPREFIX=${CMAKE_BINARY_DIR}/test-install
+                                    -P ${PROJECT_SOURCE_DIR}/tests/tools/install_quick.cmake)
+set_tests_properties(Tools.Install PROPERTIES ENVIRONMENT TZ=UTC TIMEOUT 600)
