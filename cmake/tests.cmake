@@ -21,3 +21,12 @@ foreach(scenario IN LISTS scenarios)
     add_test(NAME Scenario.${name} COMMAND kelvario-play --now 1798286400 ${scenario})
     set_tests_properties(Scenario.${name} PROPERTIES ENVIRONMENT TZ=UTC TIMEOUT 1200)
 endforeach()
+
+# Short runs of kelvario-abuse, each replayed by its seed. The room's page is still to come.
+foreach(run IN ITEMS "taps --count 300" "kills --count 12" "garbage --count 4 --no-mount" "soak --hours 3 --count 2")
+    string(REPLACE " " ";" arguments "${run}")
+    list(GET arguments 0 mode)
+    add_test(NAME Abuse.${mode} COMMAND kelvario-abuse --mode ${arguments} --seed 1
+             --known "SpaceView.template does not exist")
+    set_tests_properties(Abuse.${mode} PROPERTIES ENVIRONMENT TZ=UTC TIMEOUT 1200)
+endforeach()

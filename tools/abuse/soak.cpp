@@ -1,0 +1,129 @@
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <ostream>
+
+#include "abuse/abuse.h"
+#include "abuse/monkey.h"
+#include "abuse/saves.h"
+#include "engine/core/files.h"
+#include "engine/core/routine.h"
+#include "engine/platform/preference_store.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
+#include "play/scene_query.h"
+#include "play/temporary_folder.h"
+#include "util/time/timer.h"
+
+namespace kelvario {
+namespace {
+
+constexpr double kHourSeconds = 3600;
+
+struct Sample {
+    std::int64_t memoryKb = 0;
+    std::int64_t objects = 0;
+    std::int64_t timers = 0;
+    std::int64_t routines = 0;
+    std::int64_t tweens = 0;
+    std::int64_t saveBytes = 0;
+    std::int64_t saveKeys = 0;
+};
+
+std::int64_t ResidentKb() {
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t size = 0;
+    std::int64_t resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+Sample Measure(const std::string& dataDir) {
+    const std::string save = dataDir + "/" + std::string(PreferenceStore::kFileName);
+    return {.memoryKb = ResidentKb(),
+            .objects = static_cast<std::int64_t>(Scene::Current().ObjectCount()),
+            .timers = Timer::RegisteredCount(),
+            .routines = Routines::RunningCount(),
+            .tweens = Tweens::AliveCount(),
+            .saveBytes = Files::Size(save) + Files::Size(save + "-wal"),
+            .saveKeys = static_cast<std::int64_t>(Preferences::All().size())};
+}
+
+// Whether the last sample lies above the highest of the first hours by more than the slack.
+bool Grows(const std::vector<Sample>& samples, std::int64_t Sample::*gauge, double share, std::int64_t slack) {
+    std::int64_t early = 0;
+    for (std::size_t hour = 1; hour <= 4 && hour < samples.size(); ++hour) {
+        early = std::max(early, samples[hour].*gauge);
+    }
+    return static_cast<double>(samples.back().*gauge) >
+           static_cast<double>(early) * (1 + share) + static_cast<double>(slack);
+}
+
+}  // namespace
+
+// `count` is the minutes of play in each hour; the rest of the hour the player is away.
+void RunSoak(AbuseRun& run) {
+    TemporaryFolder folder;
+    std::vector<Sample> samples;
+    try {
+        const auto driver = MakeSave(SaveKind::Middle, folder.Path(), run.seed);
+        Monkey monkey(*driver, run.seed * 15485863);
+        monkey.allowsAway = false;
+        const double playSeconds = std::clamp(run.count, 1, 59) * 60.0;
+        run.Out() << fmt::format("{:>4} {:>10} {:>8} {:>7} {:>9} {:>7} {:>10} {:>5}\n", "hour", "memory KB", "objects",
+                                 "timers", "routines", "tweens", "save bytes", "keys");
+        for (int hour = 0; hour <= run.hours; ++hour) {
+            if (!monkey.GoBackToMainView()) {
+                return run.Fault("soak", fmt::format("hour {}", hour),
+                                 "no way back to the main view\n" + monkey.History());
+            }
+            driver->Wait(2);
+            samples.push_back(Measure(folder.Path()));
+            const Sample& sample = samples.back();
+            run.Out() << fmt::format("{:>4} {:>10} {:>8} {:>7} {:>9} {:>7} {:>10} {:>5}\n", hour, sample.memoryKb,
+                                     sample.objects, sample.timers, sample.routines, sample.tweens, sample.saveBytes,
+                                     sample.saveKeys)
+                      << std::flush;
+            if (hour == run.hours) {
+                break;
+            }
+            // Half of the play is holding the studio, half is wandering the screens.
+            for (double played = 0; played < playSeconds;) {
+                if (monkey.Uniform(0, 1) == 0 && driver->CanReach("TapArea")) {
+                    driver->Hold("TapArea", 10);
+                    played += 10;
+                } else {
+                    monkey.Act();
+                    played += 1;
+                }
+            }
+            monkey.GoBackToMainView();
+            driver->Away(kHourSeconds - playSeconds);
+        }
+        if (const std::string errors = run.NewErrors(driver->Errors(), 0); !errors.empty()) {
+            run.Fault("soak", "the end", "errors were logged:" + errors);
+        }
+    } catch (const std::exception& error) {
+        return run.Fault("soak", fmt::format("hour {}", samples.size()), error.what());
+    }
+    const struct {
+        const char* name;
+        std::int64_t Sample::*gauge;
+        double share;
+        std::int64_t slack;
+    } gauges[] = {{"memory", &Sample::memoryKb, 0.05, 16 * 1024},
+                  {"scene objects", &Sample::objects, 0.02, 20},
+                  {"timers", &Sample::timers, 0.0, 5},
+                  {"routines", &Sample::routines, 0.0, 5},
+                  {"tweens", &Sample::tweens, 0.0, 10},
+                  {"save size", &Sample::saveBytes, 0.5, 64 * 1024},
+                  {"saved keys", &Sample::saveKeys, 0.0, 10}};
+    for (const auto& gauge : gauges) {
+        if (Grows(samples, gauge.gauge, gauge.share, gauge.slack)) {
+            run.Fault("soak", fmt::format("hour {}", run.hours), fmt::format("the {} grow", gauge.name));
+        }
+    }
+}
+
+}  // namespace kelvario
