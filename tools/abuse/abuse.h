@@ -18,6 +18,8 @@ struct AbuseRun {
     std::string smallDisk;
     // For the full disk: the stand-in that needs no mount, even where one is allowed.
     bool noMount = false;
+    // For taps: only the save of this name, or all three.
+    std::string save;
     // For the soak: the game hours.
     int hours = 24;
 

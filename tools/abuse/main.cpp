@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_option("--small-disk", run.smallDisk, "A folder on a small file system, for the full disk");
     app.add_flag("--no-mount", run.noMount, "For the full disk, limit the size of files instead of mounting a tmpfs");
+    app.add_option("--save", run.save, "For taps, only this save")->check(CLI::IsMember({"early", "middle", "event"}));
     app.add_option("--hours", run.hours, "Game hours of the soak")->check(CLI::PositiveNumber);
     app.add_option("--known", run.known, "A part of an error line that is counted but not taken as a fault");
     CLI11_PARSE(app, argc, argv);

@@ -145,7 +145,13 @@ std::string Monkey::History() const {
 }
 
 void Monkey::Note(std::string move) {
-    m_History.push_back(std::move(move));
+    // What was on top, and what was aimed at, tell more than the point.
+    const auto forms = SceneQuery::OpenForms();
+    if (!m_LastTargetName.empty()) {
+        move += " = " + std::exchange(m_LastTargetName, {});
+    }
+    m_History.push_back(fmt::format("{} ({}{})", move, forms.empty() ? "" : forms.back(),
+                                    Player().IsCalculatingIncome() ? "" : ", no income"));
     if (m_History.size() > kHistoryLength) {
         m_History.pop_front();
     }
@@ -158,6 +164,7 @@ std::string Monkey::RandomTarget() {
     }
     const SceneObject& target = *targets[static_cast<std::size_t>(Uniform(0, static_cast<int>(targets.size()) - 1))];
     const auto point = SceneQuery::ReachablePoint(target);
+    m_LastTargetName = SceneQuery::UniquePath(target);
     return point ? PointText(*point) : RandomPoint();
 }
 

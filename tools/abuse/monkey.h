@@ -41,6 +41,7 @@ private:
     Driver& m_Driver;
     std::mt19937_64 m_Random;
     std::deque<std::string> m_History;
+    std::string m_LastTargetName;
 };
 
 // Whether the form on top is the main view.

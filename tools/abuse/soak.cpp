@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 
@@ -20,6 +21,14 @@ namespace kelvario {
 namespace {
 
 constexpr double kHourSeconds = 3600;
+
+std::vector<std::string> KeyNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : Preferences::All()) {
+        names.push_back(entry.first);
+    }
+    return names;
+}
 
 struct Sample {
     std::int64_t memoryKb = 0;
@@ -73,6 +82,7 @@ void RunSoak(AbuseRun& run) {
         const double playSeconds = std::clamp(run.count, 1, 59) * 60.0;
         run.Out() << fmt::format("{:>4} {:>10} {:>8} {:>7} {:>9} {:>7} {:>10} {:>5}\n", "hour", "memory KB", "objects",
                                  "timers", "routines", "tweens", "save bytes", "keys");
+        std::vector<std::string> firstKeys;
         for (int hour = 0; hour <= run.hours; ++hour) {
             if (!monkey.GoBackToMainView()) {
                 return run.Fault("soak", fmt::format("hour {}", hour),
@@ -85,7 +95,14 @@ void RunSoak(AbuseRun& run) {
                                      sample.objects, sample.timers, sample.routines, sample.tweens, sample.saveBytes,
                                      sample.saveKeys)
                       << std::flush;
+            if (hour == 1) {
+                firstKeys = KeyNames();
+            }
             if (hour == run.hours) {
+                std::vector<std::string> added;
+                std::ranges::set_difference(KeyNames(), firstKeys, std::back_inserter(added));
+                run.Out() << fmt::format("keys added since hour 1: {}\nkeys at the end: {}\n", fmt::join(added, " "),
+                                         fmt::join(KeyNames(), " "));
                 break;
             }
             // Half of the play is holding the studio, half is wandering the screens.

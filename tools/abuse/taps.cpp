@@ -5,6 +5,7 @@
 #include "abuse/abuse.h"
 #include "abuse/monkey.h"
 #include "abuse/saves.h"
+#include "data/player/user_game_data_component.h"
 #include "play/scene_query.h"
 #include "play/temporary_folder.h"
 
@@ -49,7 +50,12 @@ void Abuse(AbuseRun& run, SaveKind kind, int moves) {
         }
         if (!monkey.IsIncomeRunning()) {
             return run.Fault("taps", where(move),
-                             "the money does not grow on the main view\n  after:\n" + monkey.History());
+                             fmt::format("the money does not grow on the main view (money {}, idle rate {}, income "
+                                         "{}, paused {}, map {}, in event {}, open: {})\n  after:\n{}",
+                                         Player().CurrentMoney(), Player().CurrentIdleMoneyCache(),
+                                         Player().IsCalculatingIncome() ? "counted" : "stopped", Player().IsPause,
+                                         Player().CurrentMapId(), Player().IsInEvent(),
+                                         fmt::join(SceneQuery::OpenForms(), ", "), monkey.History()));
         }
         knownErrors = driver->Errors().size();
     }
@@ -59,9 +65,11 @@ void Abuse(AbuseRun& run, SaveKind kind, int moves) {
 }  // namespace
 
 void RunTaps(AbuseRun& run) {
-    constexpr SaveKind kinds[] = {SaveKind::Early, SaveKind::Middle, SaveKind::Event};
-    for (std::size_t index = 0; index < std::size(kinds); ++index) {
-        const int share = run.count / 3 + (static_cast<int>(index) < run.count % 3 ? 1 : 0);
+    std::vector<SaveKind> kinds{SaveKind::Early, SaveKind::Middle, SaveKind::Event};
+    std::erase_if(kinds, [&](SaveKind kind) { return !run.save.empty() && NameOf(kind) != run.save; });
+    const int saves = static_cast<int>(kinds.size());
+    for (std::size_t index = 0; index < kinds.size(); ++index) {
+        const int share = run.count / saves + (static_cast<int>(index) < run.count % saves ? 1 : 0);
         try {
             Abuse(run, kinds[index], share);
         } catch (const std::exception& error) {
