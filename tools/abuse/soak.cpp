@@ -22,6 +22,14 @@ namespace {
 
 constexpr double kHourSeconds = 3600;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kHoldsFreedMemory = true;
+#elif defined(__has_feature)
+constexpr bool kHoldsFreedMemory = __has_feature(address_sanitizer);
+#else
+constexpr bool kHoldsFreedMemory = false;
+#endif
+
 std::vector<std::string> KeyNames() {
     std::vector<std::string> names;
     for (const auto& entry : Preferences::All()) {
@@ -59,14 +67,15 @@ Sample Measure(const std::string& dataDir) {
             .saveKeys = static_cast<std::int64_t>(Preferences::All().size())};
 }
 
-// Whether the last sample lies above the highest of the first hours by more than the slack.
+// Whether the last sample lies above all of the second half of the run by more than the slack. A count that climbs
+// while the player moves on through the maps and then stays is no leak; one that is still climbing at the end is.
 bool Grows(const std::vector<Sample>& samples, std::int64_t Sample::*gauge, double share, std::int64_t slack) {
-    std::int64_t early = 0;
-    for (std::size_t hour = 1; hour <= 4 && hour < samples.size(); ++hour) {
-        early = std::max(early, samples[hour].*gauge);
+    std::int64_t before = 0;
+    for (std::size_t hour = samples.size() / 2; hour + 1 < samples.size(); ++hour) {
+        before = std::max(before, samples[hour].*gauge);
     }
     return static_cast<double>(samples.back().*gauge) >
-           static_cast<double>(early) * (1 + share) + static_cast<double>(slack);
+           static_cast<double>(before) * (1 + share) + static_cast<double>(slack);
 }
 
 }  // namespace
@@ -129,14 +138,15 @@ void RunSoak(AbuseRun& run) {
         std::int64_t Sample::*gauge;
         double share;
         std::int64_t slack;
-    } gauges[] = {{"memory", &Sample::memoryKb, 0.05, 16 * 1024},
-                  {"scene objects", &Sample::objects, 0.02, 20},
-                  {"timers", &Sample::timers, 0.0, 5},
-                  {"routines", &Sample::routines, 0.0, 5},
-                  {"tweens", &Sample::tweens, 0.0, 10},
-                  {"save size", &Sample::saveBytes, 0.5, 64 * 1024},
+    } gauges[] = {{"memory", &Sample::memoryKb, 0.05, 2048}, {"scene objects", &Sample::objects, 0.02, 20},
+                  {"timers", &Sample::timers, 0.0, 5},       {"routines", &Sample::routines, 0.0, 5},
+                  {"tweens", &Sample::tweens, 0.0, 10},      {"save size", &Sample::saveBytes, 0.5, 64 * 1024},
                   {"saved keys", &Sample::saveKeys, 0.0, 10}};
     for (const auto& gauge : gauges) {
+        if (gauge.gauge == &Sample::memoryKb && kHoldsFreedMemory) {
+            run.Out() << "the memory is not judged: the address sanitizer keeps freed memory aside\n";
+            continue;
+        }
         if (Grows(samples, gauge.gauge, gauge.share, gauge.slack)) {
             run.Fault("soak", fmt::format("hour {}", run.hours), fmt::format("the {} grow", gauge.name));
         }
