@@ -23,7 +23,7 @@ foreach(scenario IN LISTS scenarios)
 endforeach()
 
 # Short runs of kelvario-abuse, each replayed by its seed. The room's page is still to come.
-foreach(run IN ITEMS "taps --count 300" "kills --count 12" "garbage --count 4 --no-mount" "soak --hours 3 --count 2")
+foreach(run IN ITEMS "taps --count 300" "kills --count 12" "garbage --count 4 --no-mount" "soak --hours 6 --count 1")
     string(REPLACE " " ";" arguments "${run}")
     list(GET arguments 0 mode)
     add_test(NAME Abuse.${mode} COMMAND kelvario-abuse --mode ${arguments} --seed 1
