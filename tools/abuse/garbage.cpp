@@ -34,8 +34,8 @@ struct Dice {
 };
 
 // What a damaged or tampered save may hold instead of a value.
-SqlValue Garbage(Dice& monkey) {
-    switch (monkey.Uniform(0, 11)) {
+SqlValue Garbage(Dice& dice) {
+    switch (dice.Uniform(0, 11)) {
         case 0:
             return std::string();
         case 1:
@@ -59,9 +59,9 @@ SqlValue Garbage(Dice& monkey) {
         case 10:
             return std::string("\xFF\xFE\x00\x01garbage", 12);
         default: {
-            std::string bytes(static_cast<std::size_t>(monkey.Uniform(1, 64)), ' ');
+            std::string bytes(static_cast<std::size_t>(dice.Uniform(1, 64)), ' ');
             for (char& byte : bytes) {
-                byte = static_cast<char>(monkey.Uniform(0, 255));
+                byte = static_cast<char>(dice.Uniform(0, 255));
             }
             return bytes;
         }
@@ -101,7 +101,8 @@ std::string SaidOfIt(const std::string& dataDir) {
             said = line;
         }
     }
-    return said;
+    constexpr std::size_t kShownLength = 300;
+    return said.size() > kShownLength ? said.substr(0, kShownLength) + "..." : said;
 }
 
 class Cases {
@@ -143,7 +144,6 @@ private:
 };
 
 void GarbageInKeys(Cases& cases, const std::string& base, int limit) {
-    const std::string file = base + "/" + std::string(PreferenceStore::kFileName);
     std::vector<std::string> keys;
     for (const auto& [key, value] : ReadSavedPreferences(base)) {
         keys.push_back(key);
