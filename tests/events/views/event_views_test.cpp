@@ -26,6 +26,7 @@ namespace {
 
 using enum TypeOfActivityStates;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr std::int64_t kHour = 3600;
 constexpr std::int64_t kSeasonSeconds = 72 * kHour;
@@ -235,6 +236,21 @@ TEST_F(EventViewsTest, ClosingInTheEventWorldGoesHomeFirstAndThenWipesIt) {
             EXPECT_FALSE(isOfTask || key.ends_with(task)) << key;
         }
     }
+}
+
+TEST_F(EventViewsTest, ASeasonWhoseSavedRecordIsDamagedIsAskedForAgain) {
+    StartOnMap(5);
+    CloseInvitation();
+    const int eventId = Event()->EventId();
+    Preferences::SetString(Constant::UserGameData::UserEventActivityData, "-1");
+    Preferences::Save();
+    Game().KillAndRestart();
+    Game().Until("MainView");
+    Game().Wait(3);
+    EXPECT_EQ(Event()->EventId(), eventId);
+    const std::string errors = TakeErrors();
+    EXPECT_THAT(errors, HasSubstr("UserEventActivityData"));
+    EXPECT_THAT(errors, Not(HasSubstr("sprite")));
 }
 
 TEST_F(EventViewsTest, TheEventsNameIsShownAsItIsWritten) {
