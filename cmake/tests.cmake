@@ -36,3 +36,11 @@ include(cmake/fuzz.cmake)
 add_test(NAME Tools.Install COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DPREFIX=${CMAKE_BINARY_DIR}/test-install
                                     -P ${PROJECT_SOURCE_DIR}/tests/tools/install_quick.cmake)
 set_tests_properties(Tools.Install PROPERTIES ENVIRONMENT TZ=UTC TIMEOUT 600)
+
+# Short runs of kelvario-abuse, each replayed by its seed.
+foreach(run IN ITEMS "taps --count 300" "kills --count 12" "garbage --count 4 --no-mount" "soak --hours 6 --count 1")
+    string(REPLACE " " ";" arguments "${run}")
+    list(GET arguments 0 mode)
+    add_test(NAME Abuse.${mode} COMMAND kelvario-abuse --mode ${arguments} --seed 1)
+    set_tests_properties(Abuse.${mode} PROPERTIES ENVIRONMENT TZ=UTC TIMEOUT 1200)
+endforeach()

@@ -51,7 +51,8 @@ public:
 
     // Makes the countdown; the caller starts it.
     void InitCountDown(std::int64_t duration, std::int64_t endTime);
-    virtual void InitFromLocal() = 0;
+    // False when the saved record cannot be used; the season is then asked for again.
+    virtual bool InitFromLocal() = 0;
     // Throws when the season cannot be played.
     virtual void InitNew(const GroupActivityModel& config, const std::string& groupId, std::int64_t duration);
     virtual void ClearLastData();

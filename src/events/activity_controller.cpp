@@ -137,7 +137,11 @@ void ActivityController::OpenActivityFromLocal(TypeOfActivity type, std::int64_t
     if (const auto activity = CreateActivity(type)) {
         activity->InitCountDown(endTime - now, endTime);
         m_OpenedActivities[type] = activity;
-        activity->InitFromLocal();
+        if (!activity->InitFromLocal()) {
+            m_OpenedActivities.erase(type);
+            _activityData.openedActivities.erase(type);
+            return;
+        }
         Announce(*activity);
     }
 }

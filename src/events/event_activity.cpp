@@ -62,10 +62,16 @@ void EventActivity::ReadActivityName(const std::string& activityName) {
     eventUserData.warmUp = *warmUp;
 }
 
-void EventActivity::InitFromLocal() {
+bool EventActivity::InitFromLocal() {
+    // A damaged record reads as an empty one, which names no event.
+    if (eventUserData.eventId < kFirstEventId) {
+        Log::Warning("The saved record of the live event cannot be read, so the season is asked for again.");
+        return false;
+    }
     SportsActivityBase::InitFromLocal();
     GenerateMilestoneReward();
     InitState();
+    return true;
 }
 
 void EventActivity::ClearLastData() {

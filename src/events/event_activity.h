@@ -76,7 +76,7 @@ public:
     void ClaimRewards();
     void ClearEventData();
 
-    void InitFromLocal() override;
+    bool InitFromLocal() override;
     void InitNew(const GroupActivityModel& config, const std::string& groupId, std::int64_t duration) override;
     void BeforeSyncTime(std::int64_t curLocalTime) override;
     void AfterSyncTime(std::int64_t curTime) override;

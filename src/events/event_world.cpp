@@ -7,6 +7,7 @@
 #include "events/event_activity.h"
 #include "framework/setting/list_model.h"
 #include "framework/setting/setting_component.h"
+#include "game/tasks/reward_task_component.h"
 
 #include <set>
 
@@ -26,9 +27,9 @@ void WipeProgress(SettingComponent& settings) {
          {UserFansRewardStage, UserTaskTutorialId, UserTaskCompleteNumInMap, UserTaskHasStore, UserBoxMinimum}) {
         settings.SetInt(key.InEvent(), 0);
     }
-    for (const WorldKey& key : {UserCurrentTaskUniqueIds, UserTaskExcludeInfo}) {
-        settings.SetString(key.InEvent(), "");
-    }
+    // A season's tasks go with it, and so does all that each of them saved.
+    RewardTaskComponent::ForgetSavedTasks(UserCurrentTaskUniqueIds.InEvent());
+    settings.SetString(UserTaskExcludeInfo.InEvent(), "");
     for (const WorldKey& key : {UserAlpaca, UserGoldenGun, UserGoldenGunPopup, UserAlpacaPopup, UserAdEnergy}) {
         settings.SetBool(key.InEvent(), false);
     }

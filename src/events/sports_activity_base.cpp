@@ -38,9 +38,10 @@ void SportsActivityBase::InitNew(const GroupActivityModel& config, const std::st
     SetStates(duration < UserBaseData.ActivityDeadline ? Deadline : Ongoing);
 }
 
-void SportsActivityBase::InitFromLocal() {
+bool SportsActivityBase::InitFromLocal() {
     SetStates(UserBaseData.ActivityLastStates);
     CheckConfig();
+    return true;
 }
 
 void SportsActivityBase::ClearLastData() {

@@ -36,7 +36,7 @@ public:
     virtual void SetActivityPlayerInfo(const ActivityPlayerInfoModel& model);
     void ChangeRank(int rank);
 
-    void InitFromLocal() override;
+    bool InitFromLocal() override;
     void InitNew(const GroupActivityModel& config, const std::string& groupId, std::int64_t duration) override;
     void AddGotGoal(double addScore) override;
     void AfterSyncTime(std::int64_t curTime) override;

@@ -195,5 +195,16 @@ TEST_F(TableUpdateTest, ANewBuildBringsItsTablesAndAFailedCopyIsTriedAgain) {
     StartAgain();
 }
 
+TEST_F(TableUpdateTest, ACopyCutBetweenTwoRowsIsCopiedAgainFromThePackage) {
+    const std::string whole = CopyOf("UIGroup");
+    // Each row begins with its length; a copy that ends after its first row still reads as a table.
+    ASSERT_LT(static_cast<unsigned char>(whole.at(0)), 0x80);
+    const std::string firstRow = whole.substr(0, 1 + static_cast<std::size_t>(whole[0]));
+    ASSERT_LT(firstRow.size(), whole.size());
+    ASSERT_TRUE(Files::WriteAtomically(DataFolder::PathOf(FileOf("UIGroup")), firstRow));
+    StartAgain();
+    EXPECT_EQ(CopyOf("UIGroup"), whole);
+}
+
 }  // namespace
 }  // namespace kelvario

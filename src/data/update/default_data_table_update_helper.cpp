@@ -93,6 +93,12 @@ bool CopyPackagedTable(const std::string& name) {
     }
 }
 
+// Whether the record names the packaged table itself, rather than one of an update.
+bool IsPackaged(const SingleDataTableInfoModel& asset) {
+    const std::string packaged = fmt::format("{}DataTables/Bytes/{}", kPackageRoot, asset.name);
+    return Assets::Locate(packaged) && Digest::Md5Hex(Assets::Read(packaged)) == asset.hash;
+}
+
 std::optional<int> VersionNumber(std::string_view version) {
     return Numbers::Parse<int>(Strings::ReplaceAll(version, ".", ""));
 }
@@ -118,13 +124,22 @@ void DefaultDataTableUpdateHelper::ResetVersionInfoFromPackage() {
     }
 }
 
-bool DefaultDataTableUpdateHelper::HasEveryFile() const {
-    return std::ranges::all_of(m_VersionInfo->assets,
-                               [](const auto& asset) { return Files::Exists(DataFolder::PathOf(asset.name)); });
+// A copy cut short between two rows still reads as a table, only with rows missing. A copy of a packaged table must
+// therefore match its record; one that came with an update was checked when it arrived.
+bool DefaultDataTableUpdateHelper::HasEveryFileIntact() const {
+    return std::ranges::all_of(m_VersionInfo->assets, [](const auto& asset) {
+        const auto bytes = Files::Read(DataFolder::PathOf(asset.name));
+        if (bytes && (Digest::Md5Hex(*bytes) == asset.hash || !IsPackaged(asset))) {
+            return true;
+        }
+        Log::Warning("The copy of the table {} is {}, so the packaged tables are copied again.", asset.name,
+                     bytes ? "damaged" : "missing");
+        return false;
+    });
 }
 
 void DefaultDataTableUpdateHelper::CopyAllLocalDataTable(std::function<void()> onComplete) {
-    if (m_VersionInfo && DataFolder::IsOpen() && (IsPackageNew() || !HasEveryFile())) {
+    if (m_VersionInfo && DataFolder::IsOpen() && (IsPackageNew() || !HasEveryFileIntact())) {
         DropUpdate("the packaged tables are being restored");
         ResetVersionInfoFromPackage();
         bool copiedAll = true;

@@ -47,7 +47,7 @@ private:
     };
 
     void ResetVersionInfoFromPackage();
-    bool HasEveryFile() const;
+    bool HasEveryFileIntact() const;
 
     void OnDownloadSuccess(const DownloadSuccessEventArgs& event);
     void OnDownloadFailure(const DownloadFailureEventArgs& event);

@@ -70,6 +70,10 @@ Database::Database(const std::string& path)
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);
     Run("PRAGMA synchronous = NORMAL");
     Run("PRAGMA journal_mode = WAL");
+    // The log is folded into the file every hundred pages and then cut back, so that a small save does not keep a log
+    // of megabytes beside it.
+    Run("PRAGMA wal_autocheckpoint = 100");
+    Run("PRAGMA journal_size_limit = 262144");
 }
 
 std::vector<SqlRow> Database::Run(const char* sql, std::initializer_list<SqlValue> values) {

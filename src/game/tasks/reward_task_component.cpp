@@ -43,6 +43,11 @@ RewardTaskComponent::TaskPtr MakeTask(const RowPtr<DRMapTask>& row) {
     return DataOf<DataTask>().GetTaskBaseById(row->TaskId, row);
 }
 
+void ForgetSavedTask(const std::string& uniqueId) {
+    TaskBase::RemoveSavedParams(uniqueId);
+    Store().RemoveSetting(TaskIdKey(uniqueId));
+}
+
 }  // namespace
 
 KV_REGISTER_COMPONENT(RewardTaskComponent);
@@ -85,9 +90,17 @@ void RewardTaskComponent::RestoreTask(const std::string& uniqueId) {
     if (const TaskPtr task = DataOf<DataTask>().GetTaskBaseByUniqueId(uniqueId, taskId)) {
         AddNewTaskAndStart(task, false);
     } else {
-        TaskBase::RemoveSavedParams(uniqueId);
-        Store().RemoveSetting(TaskIdKey(uniqueId));
+        ForgetSavedTask(uniqueId);
     }
+}
+
+void RewardTaskComponent::ForgetSavedTasks(const std::string& uniqueIdsKey) {
+    for (const std::string& uniqueId : Strings::Split(Store().GetString(uniqueIdsKey), ',')) {
+        if (uniqueId.starts_with(Key::UserTaskInfo)) {
+            ForgetSavedTask(uniqueId);
+        }
+    }
+    Store().SetString(uniqueIdsKey, "");
 }
 
 void RewardTaskComponent::RefreshTask() {

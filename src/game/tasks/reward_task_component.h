@@ -25,6 +25,8 @@ public:
     void RefreshTask();
     // Before leaving a world.
     void CloseTask();
+    // Removes from the save all that the tasks under this key of unique ids had stored, and the list itself.
+    static void ForgetSavedTasks(const std::string& uniqueIdsKey);
 
     // In the order they are shown.
     std::vector<TaskPtr> TaskList() const;

@@ -23,6 +23,8 @@ public:
         }
     }
 
+    int Count() const { return static_cast<int>(_timers.size() + _persistenceTimers.size()); }
+
     // Cancelled timers leave the list in the next pass, so this is safe inside a callback.
     void ForAllTimers(void (Timer::*operation)()) {
         for (const auto& timer : _timers) {
@@ -147,6 +149,10 @@ std::shared_ptr<LoopTimer> Timer::PersistenceLoopAction(float interval, int loop
 
 void Timer::CancelAllRegisteredTimers() {
     RunState<TimerManager>().ForAllTimers(&Timer::Cancel);
+}
+
+int Timer::RegisteredCount() {
+    return RunState<TimerManager>().Count();
 }
 
 void Timer::PauseAllRegisteredTimers() {

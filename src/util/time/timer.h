@@ -50,6 +50,8 @@ public:
     static void CancelAllRegisteredTimers();
     static void PauseAllRegisteredTimers();
     static void ResumeAllRegisteredTimers();
+    // The timers that are registered and not yet done, persistent ones included.
+    static int RegisteredCount();
 
     // These accept null.
     static void Restart(const std::shared_ptr<Timer>& timer);

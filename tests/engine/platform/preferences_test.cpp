@@ -51,6 +51,17 @@ TEST_F(PreferencesTest, OnlyFlushedValuesSurviveAndKeepTheirKinds) {
     EXPECT_EQ(PreferenceStore(m_Folder.Path()).Values(), flushed);
 }
 
+TEST_F(PreferencesTest, ALongPlayLeavesASmallLogBesideTheFile) {
+    PreferenceStore store(m_Folder.Path());
+    for (int flush = 0; flush < 2000; ++flush) {
+        store.Set("money", std::int64_t{flush});
+        store.Set("row" + std::to_string(flush % 40), std::string(300, 'x') + std::to_string(flush));
+        ASSERT_TRUE(store.Flush());
+    }
+    EXPECT_LT(Files::Size(MainFile() + "-wal"), 1 << 20);
+    EXPECT_EQ(PreferenceStore(m_Folder.Path()).Values().at("money"), PreferenceValue(std::int64_t{1999}));
+}
+
 TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheCopyIsUsed) {
     SaveOnce("money", "12");
     const std::string whole = *Files::Read(MainFile());

@@ -4,6 +4,7 @@
 #include "data/remote/remote_config_cache.h"
 #include "engine/core/clocks.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/platform/json.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_object.h"
@@ -24,6 +25,8 @@ namespace kelvario {
 namespace {
 
 using enum TypeOfActivityStates;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr std::int64_t kHour = 3600;
 constexpr std::int64_t kSeasonSeconds = 72 * kHour;
@@ -218,6 +221,8 @@ TEST_F(EventViewsTest, ClosingInTheEventWorldGoesHomeFirstAndThenWipesIt) {
     const double homeMoney = Player().CurrentMoney();
     GoIntoTheEventWorld();
     Player().ChangeMoney(true, 1e9);
+    const std::string eventTasks = Preferences::GetString("UserGameData.UserCurrentTaskUniqueIds_Event");
+    ASSERT_THAT(eventTasks, HasSubstr("UserGameData.UserTaskInfo"));
     RemoteConfig config = *RemoteConfigCache::Instance().Config();
     config.game_config.activity_config.at(0).force_close = true;
     RemoteConfigCache::Instance().ReloadConfig(config);
@@ -230,6 +235,28 @@ TEST_F(EventViewsTest, ClosingInTheEventWorldGoesHomeFirstAndThenWipesIt) {
     EXPECT_EQ(Preferences::GetString("UserGameData.UserCurrentMoney_Event"), "0");
     EXPECT_GE(Player().CurrentMoney(), homeMoney);
     EXPECT_LT(Player().CurrentMoney(), 1e9);
+    // The season's tasks leave nothing in the save: "UserTaskInfo7Progress" and such, or the id's own key.
+    for (const std::string& task : Strings::Split(eventTasks, ',')) {
+        for (const auto& [key, value] : Preferences::All()) {
+            const bool isOfTask = key.starts_with(task) && !std::isdigit(static_cast<unsigned char>(key[task.size()]));
+            EXPECT_FALSE(isOfTask || key.ends_with(task)) << key;
+        }
+    }
+}
+
+TEST_F(EventViewsTest, ASeasonWhoseSavedRecordIsDamagedIsAskedForAgain) {
+    StartOnMap(5);
+    CloseInvitation();
+    const int eventId = Event()->EventId();
+    Preferences::SetString(Constant::UserGameData::UserEventActivityData, "-1");
+    Preferences::Save();
+    Game().KillAndRestart();
+    Game().Until("MainView");
+    Game().Wait(3);
+    EXPECT_EQ(Event()->EventId(), eventId);
+    const std::string errors = TakeErrors();
+    EXPECT_THAT(errors, HasSubstr("UserEventActivityData"));
+    EXPECT_THAT(errors, Not(HasSubstr("sprite")));
 }
 
 TEST_F(EventViewsTest, TheEventsNameIsShownAsItIsWritten) {

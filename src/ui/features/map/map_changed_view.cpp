@@ -93,14 +93,17 @@ void MapChangedView::MoveIris(float from, float to) {
 }
 
 // Another form may close this one early. The change of map goes on all the same, so the steps left are still taken.
+// A change that began while the iris was opening found this view still open and stopped the income again: its steps
+// are left to take too.
 void MapChangedView::OnClose(bool isShutdown, const std::any& userData) {
     GameFormEx::OnClose(isShutdown, userData);
     RunState<Transition>().isMask = false;
     m_IrisTween.Kill();
-    if (isShutdown || m_Stage == Stage::Opening) {
+    const bool isDone = m_Stage == Stage::Opening && Player().IsCalculatingIncome();
+    if (isShutdown || isDone) {
         return;
     }
-    if (m_Stage == Stage::Closing) {
+    if (m_Stage != Stage::Waiting) {
         CheckAsset();
     }
     Player().StartRoutine(ResumePlayWhenLoaded());

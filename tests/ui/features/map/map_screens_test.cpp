@@ -53,6 +53,24 @@ TEST_F(MapScreensTest, ATransitionThatIsClosedEarlyStillFinishesItsWorkOnce) {
     }
 }
 
+TEST_F(MapScreensTest, AChangeThatBeginsWhileTheIrisOpensIsFinishedToo) {
+    const auto changes = Listen<MapChangedEventArgs>();
+    ClaimNextMap();
+    Game().WaitFor(
+        "the iris to open", [] { return Player().IsCalculatingIncome(); }, 5);
+    ASSERT_TRUE(MapChangedView::IsMask());
+    // As the map's unlock page moves on: the view that covers the change is still open, so it does not open again.
+    FinishMap();
+    Player().StopCalculatingIncome();
+    UIExtension::OpenUIForm(EnumUIForm::MapChangedView);
+    Player().InitNextMapUpgradeInfo(UserGameDataComponent::kNextMap, TypeOfMapUpgradeInfo::UpgradeMap);
+    Game().Wait(5);
+    EXPECT_FALSE(MapChangedView::IsMask());
+    EXPECT_TRUE(Player().IsCalculatingIncome());
+    EXPECT_EQ(Player().CurrentMapId(), 3);
+    EXPECT_EQ(changes->size(), 2u);
+}
+
 }  // namespace
 
 }  // namespace kelvario
