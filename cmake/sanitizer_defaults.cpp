@@ -3,8 +3,10 @@
 // The leak checker reports what the system's libraries keep for the life of the process on purpose: fontconfig's
 // caches, which librsvg fills while the content compiles, the C library's loaded locales, SDL's audio thread, and the
 // software GL driver. Those are not ours to free, and they would hide the leaks that are. The GL driver is unloaded
-// before the check, which would leave its frames without a name, so it is kept loaded to the end.
+// before the check, which would leave its frames without a name, so it is kept loaded to the end, and it draws without
+// worker threads, which the leak checker could meet half torn down when it stops the process at exit.
 #include <dlfcn.h>
+#include <stdlib.h>
 
 #include <initializer_list>
 
@@ -20,6 +22,7 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace {
 
 const bool kDriverKept = [] {
+    setenv("LP_NUM_THREADS", "0", 0);
     for (const char* library : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
                                 "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so"}) {
         dlopen(library, RTLD_LAZY | RTLD_NODELETE);
