@@ -29,3 +29,8 @@ set_tests_properties(Bench.quick PROPERTIES ENVIRONMENT TZ=UTC TIMEOUT 600)
 # The contact sheets play a career through the first map and both event maps; any error logged on the way fails them.
 add_test(NAME Tools.ContactSheet COMMAND kelvario-sheet --out ${CMAKE_BINARY_DIR}/test-sheet --to 1)
 set_tests_properties(Tools.ContactSheet PROPERTIES ENVIRONMENT TZ=UTC TIMEOUT 600)
+
+# The real window on a virtual display, played with real mouse and key events; skipped where no display can start.
+add_test(NAME Window.real COMMAND ${PROJECT_SOURCE_DIR}/tests/window/real_window.sh $<TARGET_FILE:kelvario>
+                                  ${CMAKE_BINARY_DIR}/test-window)
+set_tests_properties(Window.real PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
