@@ -67,7 +67,8 @@ preference_is() { [[ $(preference "$1") == "$2" ]]; }
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
 pids+=($!)
 wait_for 10 test -s "$out/display" || skip "Xvfb does not start here ($(tail -n 1 "$out/xvfb.log"))"
-export DISPLAY=:$(cat "$out/display")
+DISPLAY=:$(cat "$out/display")
+export DISPLAY
 openbox --sm-disable >"$out/openbox.log" 2>&1 &
 pids+=($!)
 wait_for 10 wmctrl -m >/dev/null 2>&1 || fail "the window manager does not start"
@@ -75,8 +76,8 @@ wait_for 10 wmctrl -m >/dev/null 2>&1 || fail "the window manager does not start
 # A second window, to take the focus away.
 xclock -geometry 100x100+1100+900 >/dev/null 2>&1 &
 pids+=($!)
-wait_for 10 eval 'clock=$(xdotool search --onlyvisible --class xclock 2>/dev/null | head -n 1); [[ -n $clock ]]' ||
-    fail "the second window does not open"
+find_clock() { clock=$(xdotool search --onlyvisible --class xclock 2>/dev/null | head -n 1) && [[ -n $clock ]]; }
+wait_for 10 find_clock || fail "the second window does not open"
 
 # The data folder is fresh, so the game starts with its intro.
 export TZ=UTC SDL_AUDIODRIVER=dummy
@@ -138,10 +139,12 @@ check "no hold went on without the focus" awk -v now="$(preference UserGameData.
     'BEGIN { exit !(now - held < 0.5) }'
 xdotool windowactivate "$window"
 
-# The first tab opens the upgrades; dragging and the wheel scroll them, and a drag buys nothing.
+# The first tab opens the upgrades. A drag that starts on a buy button (the first is cheap enough by now) leaves it and
+# buys nothing, as the press ends off the button; one that starts on a row scrolls the list, and so does the wheel.
 upgrades=$(preference UserGameData.UserUpgradeInfo1)
 click 50 915 1.5
 shot upgrades
+drag 420 415 300
 drag 200 750 -400
 shot upgrades_dragged
 check "a drag scrolls the upgrade list" differs upgrades upgrades_dragged
@@ -163,7 +166,6 @@ xdotool key Return
 sleep 1
 shot profile_named
 click 268 754
-check "the typed name is saved" wait_for 10 preference_is UserGameData.UserName "Window Tester"
 
 # A resized window keeps the picture's shape, with bars beside it.
 xdotool windowsize "$window" 900 700
@@ -187,6 +189,7 @@ minimised=$(($(cpu_ticks) - before))
 echo "minimised: $minimised ticks of CPU in 10 s"
 check "a minimised game uses next to no CPU" test "$minimised" -lt 25
 check "minimising stored the background stamp" preference_is_above UserGameData.UserBackgroundTimeStamp 0
+check "the typed name is saved" preference_is UserGameData.UserName "Window Tester"
 xdotool windowactivate "$window"
 sleep 1
 before=$(cpu_ticks)
@@ -210,6 +213,7 @@ check "closing the window exits with 0 (it gave $status)" test "$status" -eq 0
 check "the save is whole" save_is_whole
 check "the save kept the name and the hold" eval 'preference_is UserGameData.UserName "Window Tester" &&
     preference_is_above UserGameData.UserHoldCount 0'
+check "the drag that started on a buy button bought nothing" preference_is UserGameData.UserUpgradeInfo1 "$upgrades"
 check "the log holds no error" eval "! grep -q '\[error\]' '$data/kelvario.log'"
 
 # A terminate or an interrupt ends the game as closing does.
