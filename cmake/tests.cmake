@@ -44,3 +44,8 @@ foreach(run IN ITEMS "taps --count 300" "kills --count 12" "garbage --count 4 --
     add_test(NAME Abuse.${mode} COMMAND kelvario-abuse --mode ${arguments} --seed 1)
     set_tests_properties(Abuse.${mode} PROPERTIES ENVIRONMENT TZ=UTC TIMEOUT 1200)
 endforeach()
+
+# The real window on a virtual display, played with real mouse and key events; skipped where no display can start.
+add_test(NAME Window.real COMMAND ${PROJECT_SOURCE_DIR}/tests/window/real_window.sh $<TARGET_FILE:kelvario>
+                                  ${CMAKE_BINARY_DIR}/test-window)
+set_tests_properties(Window.real PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
