@@ -1,10 +1,11 @@
 // Linked into every program of the sanitizer build.
 //
 // The leak checker reports what the system's libraries keep for the life of the process on purpose: fontconfig's
-// caches, which librsvg fills while the content compiles, the C library's loaded locales, SDL's audio thread, and the
-// software GL driver. Those are not ours to free, and they would hide the leaks that are. The GL driver is unloaded
-// before the check, which would leave its frames without a name, so it is kept loaded to the end, and it draws without
-// worker threads, which the leak checker could meet half torn down when it stops the process at exit.
+// caches, which librsvg fills while the content compiles, the C library's loaded locales, SDL's audio thread and its
+// D-Bus connection of a real window, and the software GL driver. Those are not ours to free, and they would hide the
+// leaks that are. The GL driver is unloaded before the check, which would leave its frames without a name, so it is
+// kept loaded to the end, and it draws without worker threads, which the leak checker could meet half torn down when it
+// stops the process at exit.
 #include <dlfcn.h>
 #include <stdlib.h>
 
@@ -14,6 +15,7 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n"
            "leak:__argz_add_sep\n"
            "leak:libSDL2-2.0.so\n"
+           "leak:libdbus-1.so\n"
            "leak:libEGL_mesa.so\n"
            "leak:libglapi.so\n"
            "leak:_dri.so\n";
