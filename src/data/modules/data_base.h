@@ -138,7 +138,7 @@ protected:
 
 private:
     std::shared_ptr<DataTable<Row>> m_Table;
-    const std::vector<RowPtr<Row>> m_NoRows;
+    const std::vector<RowPtr<Row>> m_NoRows{};
 };
 
 }  // namespace kelvario
