@@ -69,8 +69,8 @@ private:
 
     template <typename Object, typename Method>
     void Identify(Object* object, const void* address, Method method) {
-        static_assert(sizeof method <= sizeof m_Method);
-        std::memcpy(m_Method.data(), &method, sizeof method);
+        static_assert(sizeof(Method) <= sizeof m_Method);
+        std::memcpy(m_Method.data(), &method, sizeof(Method));
         m_Object = address;
         if constexpr (std::is_base_of_v<Tracked, Object>) {
             m_Owner = Owner(object);
