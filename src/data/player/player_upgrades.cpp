@@ -102,7 +102,7 @@ RowPtr<DRUpgradeInfoMap> PlayerUpgrades::GetNextLevelUpgradeInfoById(int id) con
 }
 
 RowPtr<DRUpgradeInfoMap> PlayerUpgrades::DoUpgradeById(int id, double price) {
-    const RowPtr<DRUpgradeInfoMap> next = GetNextLevelUpgradeInfoById(id);
+    RowPtr<DRUpgradeInfoMap> next = GetNextLevelUpgradeInfoById(id);
     const auto item = std::ranges::find(m_Levels, id, &ItemLevel::id);
     if (!next || item == m_Levels.end()) {
         return nullptr;
