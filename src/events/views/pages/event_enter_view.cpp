@@ -163,7 +163,8 @@ void EventEnterView::ShowLeaderboardRewards() {
             AddReward(_tsfLeaderBoardContainer, id, count, false);
         }
     } else if (!_eventActivity->Model().hasUploadScore) {
-        _objSorry->SetActive(true);
+        // No score and no prize both say sorry, but the prizes are only known once the rank has come.
+        _objSorry->SetActive(true);  // NOLINT(bugprone-branch-clone)
     } else if (!_hasFetchedRank) {
         _objLoading->SetActive(true);
     } else if (const ActivityRewards rewards = _eventActivity->GetRewardInfo(); rewards.empty()) {
