@@ -24,6 +24,7 @@ std::string KeyOfMap(std::string_view key) {
 template <class Items, class Field>
 std::string JoinField(const Items& items, Field field) {
     std::vector<std::string> parts;
+    parts.reserve(items.size());
     for (const auto& item : items) {
         parts.push_back(std::to_string(item.*field));
     }

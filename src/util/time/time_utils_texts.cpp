@@ -200,8 +200,9 @@ std::string GetTimeHMString(double seconds) {
         return Named(units[index], index);
     }
     constexpr std::int64_t kTenthOfAnHour = kHour / 10;
-    const std::int64_t rest = static_cast<std::int64_t>(units[kMinutes]) * kMinute + units[kSeconds];
-    const std::int64_t tenths = units[kHours] * 10 + (rest + kTenthOfAnHour - 1) / kTenthOfAnHour;
+    const std::int64_t rest = units[kMinutes] * kMinute + units[kSeconds];
+    const std::int64_t tenths =
+        static_cast<std::int64_t>(units[kHours]) * 10 + (rest + kTenthOfAnHour - 1) / kTenthOfAnHour;
     return Named(fmt::format("{}.{}", tenths / 10, tenths % 10), kHours, units[kHours] != 1);
 }
 
