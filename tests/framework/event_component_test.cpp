@@ -33,7 +33,7 @@ protected:
 
 TEST_F(EventPoolTest, QueuedEventsWaitForTheNextFrameAndMayComeFromAnyThread) {
     Events().Subscribe(&first, &Listener::OnMoney);
-    Events().Fire(this, UserMoneyChangedEventArgs::Create(1));
+    Events().Fire(this, UserMoneyChangedEventArgs::Create(1.0));
     RaiseMoney(2);
     EXPECT_THAT(first.heard, ElementsAre(2));
     RunFrames();
