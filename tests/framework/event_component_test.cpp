@@ -42,7 +42,7 @@ TEST_F(EventPoolTest, QueuedEventsWaitForTheNextFrameAndMayComeFromAnyThread) {
     constexpr int kCount = 2000;
     std::thread worker([&events = Events()] {
         for (int i = 0; i < kCount; ++i) {
-            events.Fire(nullptr, UserMoneyChangedEventArgs::Create(0));
+            events.Fire(nullptr, UserMoneyChangedEventArgs::Create(0.0));
         }
     });
     RunFrames(50);
