@@ -44,7 +44,8 @@ void ActivityBase::InitCountDown(std::int64_t duration, std::int64_t endTime) {
 void ActivityBase::InitNew(const GroupActivityModel& config, const std::string& groupId, std::int64_t /*duration*/) {
     UserBaseData.GroupId = groupId;
     UserBaseData.ActivityId = config.activity_id;
-    UserBaseData.ActivityDeadline = Numbers::ToInt(static_cast<double>(config.deadline / kMillisecondsPerSecond));
+    const std::int64_t deadlineSeconds = config.deadline / kMillisecondsPerSecond;  // whole seconds
+    UserBaseData.ActivityDeadline = Numbers::ToInt(static_cast<double>(deadlineSeconds));
     UserBaseData.Period = config.period;
     UserBaseData.RewardConfig = config.reward_config;
     UserBaseData.Description = config.description;

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(EventPoolTest, QueuedEventsWaitForTheNextFrameAndMayComeFromAnyThread) {
     Events().Subscribe(&first, &Listener::OnMoney);
-    Events().Fire(this, UserMoneyChangedEventArgs::Create(1));
+    Events().Fire(this, UserMoneyChangedEventArgs::Create(1.0));
     RaiseMoney(2);
     EXPECT_THAT(first.heard, ElementsAre(2));
     RunFrames();
@@ -42,7 +42,7 @@ TEST_F(EventPoolTest, QueuedEventsWaitForTheNextFrameAndMayComeFromAnyThread) {
     constexpr int kCount = 2000;
     std::thread worker([&events = Events()] {
         for (int i = 0; i < kCount; ++i) {
-            events.Fire(nullptr, UserMoneyChangedEventArgs::Create(0));
+            events.Fire(nullptr, UserMoneyChangedEventArgs::Create(0.0));
         }
     });
     RunFrames(50);

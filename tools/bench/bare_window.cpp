@@ -88,8 +88,9 @@ public:
         for (int i = 0; i < kSpriteCount; ++i) {
             // Each sprite circles about its own place in a grid of 15 by 20.
             const float angle = 0.05f * static_cast<float>(frame + i);
+            const int row = i / 15;
             const Vec2 centre{-0.95f + 0.13f * static_cast<float>(i % 15) + 0.03f * std::cos(angle),
-                              -0.95f + 0.098f * static_cast<float>(i / 15) + 0.02f * std::sin(angle)};
+                              -0.95f + 0.098f * static_cast<float>(row) + 0.02f * std::sin(angle)};
             AddQuad(m_List, centre - sprite / 2, centre + sprite / 2, CellUv(i % kDiscs * kDiscCell, kCell, kDiscCell));
         }
         m_List.batches = {{.state = {.texture = m_Atlas}, .vertexCount = static_cast<int>(m_List.vertices.size())}};

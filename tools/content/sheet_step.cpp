@@ -149,6 +149,7 @@ PixelRect TrimmedArea(const Bitmap& picture) {
 // `sources` is the sheet, then its libraries, nearest first.
 std::string CompileSheet(const std::vector<SourceText>& sources) {
     std::vector<std::unique_ptr<XmlSource>> files;
+    files.reserve(sources.size());
     for (const SourceText& source : sources) {
         files.push_back(std::make_unique<XmlSource>(source, "svg"));
     }

@@ -31,7 +31,7 @@ constexpr int kTaskRows = 3;
 // The live event's icon is looked at this often, in seconds of play, and a season whose map is finished is left alone
 // for this long, in seconds of the clock.
 constexpr double kEventLookEverySeconds = 60;
-constexpr std::int64_t kFinishedSeasonRestSeconds = 6 * 3600;
+constexpr std::int64_t kFinishedSeasonRestSeconds = std::int64_t{6} * 3600;
 // A transition between the worlds takes a few seconds; this long means that it never ends.
 constexpr double kWorldChangeLimitSeconds = 60;
 

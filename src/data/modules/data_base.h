@@ -70,7 +70,7 @@ protected:
     // The row of another table that a column refers to. It is added to `used` when it is first met.
     template <class Row>
     static RowPtr<Row> Join(int id, std::vector<RowPtr<Row>>& used) {
-        const RowPtr<Row> row = RequireTable<Row>()->GetDataRow(id);
+        RowPtr<Row> row = RequireTable<Row>()->GetDataRow(id);
         if (!row) {
             throw FrameworkError("Can not find {} id :{}", Row::kTableName, id);
         }
@@ -138,7 +138,7 @@ protected:
 
 private:
     std::shared_ptr<DataTable<Row>> m_Table;
-    const std::vector<RowPtr<Row>> m_NoRows;
+    const std::vector<RowPtr<Row>> m_NoRows{};
 };
 
 }  // namespace kelvario

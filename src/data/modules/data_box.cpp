@@ -18,8 +18,8 @@ int DataBox::GetBoxLevelByType(EnumBox type) const {
 
 std::vector<RowPtr<DRBox>> DataBox::GetShopShowBoxList() const {
     std::vector<RowPtr<DRBox>> boxes = Rows();
-    std::ranges::stable_partition(boxes,
-                                  [](const auto& box) { return box->Id == static_cast<int>(EnumBox::DailyBox); });
+    std::stable_partition(boxes.begin(), boxes.end(),
+                          [](const auto& box) { return box->Id == static_cast<int>(EnumBox::DailyBox); });
     return boxes;
 }
 

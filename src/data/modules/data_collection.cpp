@@ -74,6 +74,7 @@ RowPtr<DRCollection> DataCollection::GetRandomCollectionByQuality(TypeOfCollecti
     const auto candidates =
         RowsWhere([quality](const DRCollection& card) { return card.Switch && card.CardQuality() == quality; });
     std::vector<int> levels;
+    levels.reserve(candidates.size());
     for (const auto& card : candidates) {
         levels.push_back(Player().GetPotentialCollectionLevel(card->Id));
     }

@@ -24,6 +24,7 @@ std::string KeyOfMap(std::string_view key) {
 template <class Items, class Field>
 std::string JoinField(const Items& items, Field field) {
     std::vector<std::string> parts;
+    parts.reserve(items.size());
     for (const auto& item : items) {
         parts.push_back(std::to_string(item.*field));
     }
@@ -102,7 +103,7 @@ RowPtr<DRUpgradeInfoMap> PlayerUpgrades::GetNextLevelUpgradeInfoById(int id) con
 }
 
 RowPtr<DRUpgradeInfoMap> PlayerUpgrades::DoUpgradeById(int id, double price) {
-    const RowPtr<DRUpgradeInfoMap> next = GetNextLevelUpgradeInfoById(id);
+    RowPtr<DRUpgradeInfoMap> next = GetNextLevelUpgradeInfoById(id);
     const auto item = std::ranges::find(m_Levels, id, &ItemLevel::id);
     if (!next || item == m_Levels.end()) {
         return nullptr;

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "data/data_enums.h"
-
-#include <nlohmann/json_fwd.hpp>
+#include "engine/platform/json_fwd.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,10 +11,6 @@
 // The remote configuration: the game's tunable values, as the user service sends them. Fields are named as their JSON
 // keys. A missing key keeps the default here, an unknown one is ignored, and a value of the wrong type throws.
 namespace kelvario {
-
-#define KV_DECLARE_JSON(Type)                                      \
-    void to_json(nlohmann::ordered_json& json, const Type& value); \
-    void from_json(const nlohmann::ordered_json& json, Type& value)
 
 struct AdBoosterDoubleIncomeRemoteModel {
     EnumAdBooster adBoosterType = EnumAdBooster::None;
@@ -188,10 +183,10 @@ struct NativeAdsConfig {
     std::string banner_id;
 };
 
-KV_DECLARE_JSON(AdDisplayConfig);
-KV_DECLARE_JSON(NativeAdsConfig);
-KV_DECLARE_JSON(RemoteConfig);
-KV_DECLARE_JSON(PigBankRemoteModel);
-KV_DECLARE_JSON(ShopPackageSub);
+KV_DECLARE_JSON_MODEL(AdDisplayConfig);
+KV_DECLARE_JSON_MODEL(NativeAdsConfig);
+KV_DECLARE_JSON_MODEL(RemoteConfig);
+KV_DECLARE_JSON_MODEL(PigBankRemoteModel);
+KV_DECLARE_JSON_MODEL(ShopPackageSub);
 
 }  // namespace kelvario

@@ -22,7 +22,7 @@ struct LoginAPIOutput {
     std::optional<UserInfo> user;
 };
 
-KV_DECLARE_JSON(UserInfo);
-KV_DECLARE_JSON(LoginAPIOutput);
+KV_DECLARE_JSON_MODEL(UserInfo);
+KV_DECLARE_JSON_MODEL(LoginAPIOutput);
 
 }  // namespace kelvario

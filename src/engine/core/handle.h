@@ -13,7 +13,8 @@ class Tracked {
 public:
     Tracked() = default;
     Tracked(const Tracked&) {}
-    Tracked& operator=(const Tracked&) { return *this; }
+    // Keeps its own life, so assigning to itself is as harmless as any other assignment.
+    Tracked& operator=(const Tracked&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
 
     bool IsAlive() const { return *m_Alive; }
 

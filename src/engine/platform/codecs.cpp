@@ -48,7 +48,7 @@ std::string RunCipher(const EVP_CIPHER* cipher, Direction direction, std::string
     if (!isDone) {
         throw CodecError("The data is damaged, or was encrypted with another key.");
     }
-    output.resize(static_cast<std::size_t>(bodySize + tailSize));
+    output.resize(static_cast<std::size_t>(bodySize) + static_cast<std::size_t>(tailSize));
     return output;
 }
 

@@ -58,7 +58,10 @@ Vec2 UvAt(const Quad& quad, Vec2 point) {
 }
 
 Pixel Premultiplied(Color color, const Paint& paint) {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
+    // Never negative once clamped, so adding a half rounds.
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    };
     const float alpha = std::min(1.0f, color.a * paint.tint.a);
     Color shown = color * paint.tint;
     if (paint.tone == Tone::Grey) {

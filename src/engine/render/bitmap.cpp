@@ -114,10 +114,11 @@ Bitmap Bitmap::Halved() const {
         const Pixel* lower = &At(0, std::min(2 * y + 1, height - 1));
         Pixel* to = &half.At(0, y);
         for (int x = 0; x < half.width; ++x) {
-            const int right = std::min(2 * x + 1, width - 1);
-            const Pixel a = upper[2 * x];
+            const int left = 2 * x;
+            const int right = std::min(left + 1, width - 1);
+            const Pixel a = upper[left];
             const Pixel b = upper[right];
-            const Pixel c = lower[2 * x];
+            const Pixel c = lower[left];
             const Pixel d = lower[right];
             to[x] = {Mean(a.r, b.r, c.r, d.r), Mean(a.g, b.g, c.g, d.g), Mean(a.b, b.b, c.b, d.b),
                      Mean(a.a, b.a, c.a, d.a)};

@@ -94,8 +94,9 @@ GLuint LinkProgram(const char* fragmentShader) {
 
 void DescribeAttribute(Attribute attribute, GLint size, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, size, type, type == GL_UNSIGNED_BYTE, sizeof(DeviceVertex),
-                          reinterpret_cast<const void*>(offset));
+    // GL takes the offset into the bound vertex buffer in the place of a pointer.
+    const void* pointer = reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+    glVertexAttribPointer(attribute, size, type, type == GL_UNSIGNED_BYTE, sizeof(DeviceVertex), pointer);
 }
 
 // Software rasterisers have fast paths only for textures in the window's own byte order.

@@ -62,7 +62,7 @@ Sprite::Sprite(std::string name, Bitmap pixels) : m_LoosePixels(std::move(pixels
 }
 
 std::shared_ptr<const Sprite> Sprite::Load(const std::string& path) {
-    const std::shared_ptr<const Sprite> packed = FindPacked(path);
+    std::shared_ptr<const Sprite> packed = FindPacked(path);
     if (Assets::Locate(path)) {
         if (std::optional<Bitmap> pixels = Bitmap::FromPng(Assets::Read(path))) {
             const std::string file = FileNameOf(path);

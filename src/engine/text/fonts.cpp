@@ -47,7 +47,8 @@ Bitmap ToBitmap(const FT_Bitmap& source, int margin) {
         for (int x = 0; x < static_cast<int>(source.width); ++x) {
             Pixel& pixel = bitmap.At(x + margin, y + margin);
             if (source.pixel_mode == FT_PIXEL_MODE_BGRA) {
-                pixel = {row[4 * x + 2], row[4 * x + 1], row[4 * x], row[4 * x + 3]};
+                const int at = 4 * x;
+                pixel = {row[at + 2], row[at + 1], row[at], row[at + 3]};
             } else {
                 pixel = {row[x], row[x], row[x], row[x]};
             }

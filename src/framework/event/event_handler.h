@@ -69,8 +69,11 @@ private:
 
     template <typename Object, typename Method>
     void Identify(Object* object, const void* address, Method method) {
-        static_assert(sizeof method <= sizeof m_Method);
-        std::memcpy(m_Method.data(), &method, sizeof method);
+        // The bytes of the method itself: a pointer to a member, or for a lambda the pointer to its type_info.
+        // NOLINTBEGIN(bugprone-sizeof-expression)
+        static_assert(sizeof(Method) <= sizeof m_Method);
+        std::memcpy(m_Method.data(), &method, sizeof(Method));
+        // NOLINTEND(bugprone-sizeof-expression)
         m_Object = address;
         if constexpr (std::is_base_of_v<Tracked, Object>) {
             m_Owner = Owner(object);

@@ -50,7 +50,7 @@ public:
     static Pooled<Event> Create(Payload&&... payload) {
         Pooled<Event> event = ReferencePool::Acquire<Event>();
         if constexpr (sizeof...(Payload) > 0) {
-            *event = Event(GameEvent(), std::forward<Payload>(payload)...);
+            *event = Event{GameEvent(), std::forward<Payload>(payload)...};
         }
         return event;
     }

@@ -34,7 +34,7 @@ ResourceUpdater& Updater() {
 }
 
 std::string PlatformName() {
-    const std::string name = Device::ResourcePlatformName();
+    std::string name = Device::ResourcePlatformName();
     if (name != "Windows" && name != "MacOS" && name != "IOS" && name != "Android") {
         throw FrameworkError("Platform '{0}' is not supported.", name);
     }

@@ -184,7 +184,7 @@ TaskPool RewardTaskComponent::PoolWithoutLiveTasks() const {
 RewardTaskComponent::TaskPtr RewardTaskComponent::TryCreateTutorialTask() {
     RowPtr<DRMapTask> row;
     while (DataOf<DataMapTask>().TryGetTutorialTask(row)) {
-        if (const TaskPtr task = MakeTask(row)) {
+        if (TaskPtr task = MakeTask(row)) {
             AddNewTaskAndStart(task, true);
             return task;
         }
@@ -195,7 +195,7 @@ RewardTaskComponent::TaskPtr RewardTaskComponent::TryCreateTutorialTask() {
 RewardTaskComponent::TaskPtr RewardTaskComponent::CreateAndAddTask(TaskPool& pool) {
     pool.RemoveLastCompleteTaskIds(m_Exclusions);
     while (const auto row = pool.Draw()) {
-        const TaskPtr task = MakeTask(row);
+        TaskPtr task = MakeTask(row);
         if (task && task->IsTaskValid()) {
             AddNewTaskAndStart(task, true);
             return task;

@@ -109,8 +109,9 @@ void TaskHoldScreen::SubscribeTaskEvent() {
         [this](const HoldScreenEventArgs& event) { SetProgress(static_cast<float>(_progress) + event.HoldTime); });
 }
 
+// Held seconds read as whole ones, not as the targets' shortened decimals.
 std::string TaskHoldScreen::GetProgressStr() const {
-    return TaskBase::GetProgressStr();
+    return TaskBase::GetProgressStr();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 double TaskHoldScreen::ShownProgress() const {

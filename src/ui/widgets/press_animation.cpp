@@ -129,13 +129,13 @@ ButtonAnim::ButtonAnim() : PressAnimation(Ease::OutQuad, kOvershootScale, true) 
 void ButtonAnim::Bind(Fields& fields) {
     PressAnimation::Bind(fields);
     fields.Optional("m_Button", m_Control);
-    KV_FIELD(fields, _IsClose);
+    fields("_IsClose", _isClose);  // The templates' key.
     KV_FIELD(fields, _enableSound);
 }
 
 void ButtonAnim::OnPressed() {
     if (_enableSound) {
-        PlayClick(_IsClose);
+        PlayClick(_isClose);
     }
 }
 
@@ -154,11 +154,11 @@ void SelectableAnim::OnPointerExit(const PointerEvent&) {
 }
 
 void ButtonSound::Bind(Fields& fields) {
-    KV_FIELD(fields, _IsClose);
+    fields("_IsClose", _isClose);  // The templates' key.
 }
 
 void ButtonSound::OnPointerDown(const PointerEvent&) {
-    PlayClick(_IsClose);
+    PlayClick(_isClose);
 }
 
 }  // namespace kelvario

@@ -71,7 +71,7 @@ private:
     void OnEnable() override { Recover(); }
     void OnPressed() override;
 
-    bool _IsClose = false;
+    bool _isClose = false;
     bool _enableSound = true;
 };
 
@@ -91,7 +91,7 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
 
 private:
-    bool _IsClose = false;
+    bool _isClose = false;
 };
 
 }  // namespace kelvario

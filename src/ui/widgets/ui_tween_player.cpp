@@ -125,7 +125,7 @@ void UITweenPlayer::Play(const Steps& steps, const Signal<>& before, const Signa
 }
 
 Sequence UITweenPlayer::BuildSequence(const Steps& steps) {
-    const Sequence sequence(this);
+    Sequence sequence(this);
     StepClock clock;
     for (const SingleTween& step : steps) {
         const float begin = clock.Place(step);

@@ -201,7 +201,8 @@ std::string GetTimeHMString(double seconds) {
     }
     constexpr std::int64_t kTenthOfAnHour = kHour / 10;
     const std::int64_t rest = units[kMinutes] * kMinute + units[kSeconds];
-    const std::int64_t tenths = units[kHours] * 10 + (rest + kTenthOfAnHour - 1) / kTenthOfAnHour;
+    const std::int64_t tenths =
+        static_cast<std::int64_t>(units[kHours]) * 10 + (rest + kTenthOfAnHour - 1) / kTenthOfAnHour;
     return Named(fmt::format("{}.{}", tenths / 10, tenths % 10), kHours, units[kHours] != 1);
 }
 

@@ -77,7 +77,7 @@ std::shared_ptr<Kind> Timer::DelayActionInternal(Setup setup) {
         SafeInvoke(setup.onComplete);
         return nullptr;
     }
-    const std::shared_ptr<Kind> timer(new Kind(std::move(setup)));
+    std::shared_ptr<Kind> timer(new Kind(std::move(setup)));
     timer->Restart();
     return timer;
 }
@@ -91,7 +91,7 @@ std::shared_ptr<LoopTimer> Timer::LoopActionInternal(Setup setup, std::optional<
         SafeInvoke(onFinished);
         return nullptr;
     }
-    const std::shared_ptr<LoopTimer> timer(new LoopTimer(std::move(setup)));
+    std::shared_ptr<LoopTimer> timer(new LoopTimer(std::move(setup)));
     timer->_loopCount = loopCount;
     timer->_onFinished = std::move(onFinished);
     timer->_executeOnStart = executeOnStart;

@@ -29,6 +29,7 @@ std::vector<std::size_t> OrderOfIntroduction(const std::vector<MapItem>& items) 
         byTurn[{seen[items[index].type]++, items[index].type}] = index;
     }
     std::vector<std::size_t> order;
+    order.reserve(byTurn.size());
     for (const auto& [turn, index] : byTurn) {
         order.push_back(index);
     }

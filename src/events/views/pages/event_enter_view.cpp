@@ -162,7 +162,8 @@ void EventEnterView::ShowLeaderboardRewards() {
         for (const auto& [id, count] : _eventActivity->GetRewardInfo(1)) {
             AddReward(_tsfLeaderBoardContainer, id, count, false);
         }
-    } else if (!_eventActivity->Model().hasUploadScore) {
+    } else if (!_eventActivity->Model().hasUploadScore) {  // NOLINT(bugprone-branch-clone)
+        // No score and no prize both say sorry, but the prizes are only known once the rank has come.
         _objSorry->SetActive(true);
     } else if (!_hasFetchedRank) {
         _objLoading->SetActive(true);

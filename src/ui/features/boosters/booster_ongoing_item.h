@@ -18,7 +18,7 @@ class ParticleEffect;
 class Text;
 struct CloseUIFormCompleteEventArgs;
 struct DRTools;
-struct SingleAnimationCompletedEvent;
+class SingleAnimationCompletedEvent;
 
 // One running tool beside the chest button: its icon and the time left. A click slides out what it does; buying more
 // of it makes the time count up.

@@ -14,7 +14,7 @@ class ScrollView;
 class Text;
 class ToolBanner;
 struct DRTools;
-struct SingleAnimationCompletedEvent;
+class SingleAnimationCompletedEvent;
 
 // The shop: chests, tools and bullion packs in one list. Opened with `true`, it starts at the bullion packs.
 class ShopView final : public GameFormEx {

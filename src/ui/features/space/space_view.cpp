@@ -109,7 +109,7 @@ void SpaceView::OnClose(bool isShutdown, const std::any& userData) {
     _tsfSpace->SetLocalPosition({_tsfSpace->LocalPosition().x, 0});
     _objMaskAll->SetActive(false);
     _btnMask->Object().SetActive(false);
-    for (const auto& item : _dicSpaces | std::views::values) {
+    for (const auto& [id, item] : _dicSpaces) {
         if (item) {
             item->StopMotion();
             item->ShowEditBtn(false);
@@ -142,7 +142,7 @@ void SpaceView::SetState(StateOfSpaceView state) {
 }
 
 void SpaceView::ShowAllEditBtn(bool state) {
-    for (const auto& item : _dicSpaces | std::views::values) {
+    for (const auto& [id, item] : _dicSpaces) {
         if (item) {
             item->ShowEditBtn(state);
         }

@@ -75,7 +75,7 @@ void TaskEntry::ShowBanner(const std::string& description) {
 
 Tween TaskEntry::SlideBannerTo(float x) {
     const float seconds = (desTra->Width() - kBannerTucked) / kBannerUnitsPerSecond;
-    const Tween slide = Tweens::AnchoredMoveX(desTra, x, seconds).SetEase(Ease::Linear);
+    Tween slide = Tweens::AnchoredMoveX(desTra, x, seconds).SetEase(Ease::Linear);
     m_Slide = slide;
     return slide;
 }
