@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout_groups.h"
 #include "events/event_activity.h"
+#include "events/views/common/event_form_data.h"
 #include "events/views/common/event_reward_pictures.h"
 #include "game/effects/animation_extension.h"
 #include "game/screen_links.h"
@@ -116,14 +117,13 @@ void EventClaimView::OnOpen(const std::any& userData) {
     _items.clear();
     _rewards.clear();
     _tsfContent->DestroyChildren();
-    const auto* activity = std::any_cast<std::shared_ptr<EventActivity>>(&userData);
-    if (!activity || !*activity) {
+    _eventActivity = EventActivityOf(userData);
+    if (!_eventActivity) {
         // Nothing to show and nothing to tap: the page would only cover the game.
         Log::Error("no activity info");
         Close();
         return;
     }
-    _eventActivity = *activity;
     _btnMask->onClick.Connect(this, &EventClaimView::ShowCards);
 
     _rewards = Merge(_eventActivity->GetCurRewards());

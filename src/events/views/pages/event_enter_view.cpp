@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "events/event_activity.h"
+#include "events/views/common/event_form_data.h"
 #include "events/views/pages/event_reward_item.h"
 #include "services/analytics/behavior_tracker_util.h"
 #include "ui/ui_extension.h"
@@ -74,8 +75,7 @@ void EventEnterView::OnInit(const std::any& userData) {
 
 void EventEnterView::OnOpen(const std::any& userData) {
     GameFormEx::OnOpen(userData);
-    const auto* activity = std::any_cast<std::shared_ptr<EventActivity>>(&userData);
-    _eventActivity = activity ? *activity : nullptr;
+    _eventActivity = EventActivityOf(userData);
     if (!_eventActivity) {
         Log::Warning("event activity data lost!");
         Close();

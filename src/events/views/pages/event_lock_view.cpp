@@ -9,6 +9,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "events/event_activity.h"
+#include "events/views/common/event_form_data.h"
 #include "services/analytics/behavior_tracker_util.h"
 #include "util/loading/sprite_loader.h"
 
@@ -33,8 +34,7 @@ void EventLockView::OnInit(const std::any& userData) {
 
 void EventLockView::OnOpen(const std::any& userData) {
     GameFormEx::OnOpen(userData);
-    const auto* activity = std::any_cast<std::shared_ptr<EventActivity>>(&userData);
-    _eventActivity = activity ? *activity : nullptr;
+    _eventActivity = EventActivityOf(userData);
     if (!_eventActivity) {
         Log::Warning("event activity data lost!");
         Close();
