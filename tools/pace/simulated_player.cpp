@@ -5,7 +5,6 @@
 #include <string>
 
 #include "data/modules/data_map.h"
-#include "data/modules/data_upgrade_info_map.h"
 #include "data/modules/data_upgrade_item.h"
 #include "data/player/user_game_data_component.h"
 #include "engine/core/clocks.h"
@@ -34,11 +33,6 @@ constexpr double kEventLookEverySeconds = 60;
 constexpr std::int64_t kFinishedSeasonRestSeconds = std::int64_t{6} * 3600;
 // A transition between the worlds takes a few seconds; this long means that it never ends.
 constexpr double kWorldChangeLimitSeconds = 60;
-
-bool CanAfford(const RowPtr<DRUpgradeItem>& item) {
-    const RowPtr<DRUpgradeInfoMap> next = Player().GetNextLevelUpgradeInfoById(item->Id);
-    return next && Player().CurrentMoney() >= DataOf<DataUpgradeInfoMap>().GetUpgradePrice(next);
-}
 
 }  // namespace
 
@@ -226,7 +220,7 @@ void SimulatedPlayer::BuyFromList(EnumUpgradeType type) {
     while (m_Driver.IsOpen("UpgradeView") && AffordableOfType(type) > 0 && swipes <= kSwipesPerList) {
         bool bought = false;
         for (const RowPtr<DRUpgradeItem>& item : DataOf<DataUpgradeItem>().GetUpgradeItemListByType(type)) {
-            if (CanAfford(item) && TryTap(item->ResourceName + "/Buy")) {
+            if (DataExtension::CanAffordNextLevel(item) && TryTap(item->ResourceName + "/Buy")) {
                 bought = true;
                 break;
             }
@@ -367,7 +361,7 @@ void SimulatedPlayer::GoHome() {
 
 int SimulatedPlayer::AffordableOfType(EnumUpgradeType type) const {
     const auto items = DataOf<DataUpgradeItem>().GetUpgradeItemListByType(type);
-    return static_cast<int>(std::ranges::count_if(items, CanAfford));
+    return static_cast<int>(std::ranges::count_if(items, DataExtension::CanAffordNextLevel));
 }
 
 bool SimulatedPlayer::AnythingToBuy() const {

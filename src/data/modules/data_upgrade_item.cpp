@@ -80,4 +80,9 @@ int DataExtension::GetCheapestUpgradeItemId() {
     return cheapest == items.end() ? 0 : (*cheapest)->Id;
 }
 
+bool DataExtension::CanAffordNextLevel(const RowPtr<DRUpgradeItem>& item) {
+    const RowPtr<DRUpgradeInfoMap> next = Player().GetNextLevelUpgradeInfoById(item->Id);
+    return next && Player().CurrentMoney() >= DataOf<DataUpgradeInfoMap>().GetUpgradePrice(next);
+}
+
 }  // namespace kelvario

@@ -42,6 +42,9 @@ namespace DataExtension {
 // The item of the loaded map whose next level costs least; 0 without items.
 int GetCheapestUpgradeItemId();
 
+// Whether the item has a level left to buy and the money pays for it.
+bool CanAffordNextLevel(const RowPtr<DRUpgradeItem>& item);
+
 }  // namespace DataExtension
 
 }  // namespace kelvario

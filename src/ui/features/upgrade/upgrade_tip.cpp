@@ -1,6 +1,5 @@
 #include "ui/features/upgrade/upgrade_tip.h"
 
-#include "data/modules/data_upgrade_info_map.h"
 #include "data/modules/data_upgrade_item.h"
 #include "data/player/user_game_data_component.h"
 #include "engine/scene/fields.h"
@@ -9,14 +8,6 @@
 #include "game/screen_links.h"
 
 namespace kelvario {
-namespace {
-
-bool IsAffordable(const RowPtr<DRUpgradeItem>& item) {
-    const RowPtr<DRUpgradeInfoMap> next = Player().GetNextLevelUpgradeInfoById(item->Id);
-    return next && Player().CurrentMoney() >= DataOf<DataUpgradeInfoMap>().GetUpgradePrice(next);
-}
-
-}  // namespace
 
 KV_REGISTER_COMPONENT(UpgradeTip);
 
@@ -39,8 +30,8 @@ void UpgradeTip::Listen(EventSubscriber& events) {
 }
 
 void UpgradeTip::SetUI() {
-    const auto count =
-        std::ranges::count_if(DataOf<DataUpgradeItem>().GetUpgradeItemListByType(upgradeType), IsAffordable);
+    const auto count = std::ranges::count_if(DataOf<DataUpgradeItem>().GetUpgradeItemListByType(upgradeType),
+                                             DataExtension::CanAffordNextLevel);
     countTxt->SetText(std::to_string(count));
     tipObj->SetActive(count > 0);
     if (count > 0) {
