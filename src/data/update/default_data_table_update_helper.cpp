@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "data/parse_document.h"
 #include "data/player/player_support.h"
 #include "data/rows/data_table_extension.h"
 #include "engine/core/assets.h"
 #include "engine/core/files.h"
+#include "engine/core/parallel.h"
 #include "engine/core/product.h"
 #include "engine/core/strings.h"
 #include "engine/platform/codecs.h"
@@ -125,17 +127,21 @@ void DefaultDataTableUpdateHelper::ResetVersionInfoFromPackage() {
 }
 
 // A copy cut short between two rows still reads as a table, only with rows missing. A copy of a packaged table must
-// therefore match its record; one that came with an update was checked when it arrived.
+// therefore match its record; one that came with an update was checked when it arrived. Every start reads them all,
+// side by side.
 bool DefaultDataTableUpdateHelper::HasEveryFileIntact() const {
-    return std::ranges::all_of(m_VersionInfo->assets, [](const auto& asset) {
+    const auto& assets = m_VersionInfo->assets;
+    std::vector<char> isIntact(assets.size());
+    RunInParallel(assets.size(), [&](std::size_t index) {
+        const SingleDataTableInfoModel& asset = assets[index];
         const auto bytes = Files::Read(DataFolder::PathOf(asset.name));
-        if (bytes && (Digest::Md5Hex(*bytes) == asset.hash || !IsPackaged(asset))) {
-            return true;
+        isIntact[index] = bytes && (Digest::Md5Hex(*bytes) == asset.hash || !IsPackaged(asset));
+        if (!isIntact[index]) {
+            Log::Warning("The copy of the table {} is {}, so the packaged tables are copied again.", asset.name,
+                         bytes ? "damaged" : "missing");
         }
-        Log::Warning("The copy of the table {} is {}, so the packaged tables are copied again.", asset.name,
-                     bytes ? "damaged" : "missing");
-        return false;
     });
+    return std::ranges::all_of(isIntact, [](char intact) { return intact != 0; });
 }
 
 void DefaultDataTableUpdateHelper::CopyAllLocalDataTable(std::function<void()> onComplete) {

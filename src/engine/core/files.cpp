@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,8 +27,9 @@ bool WriteAndSync(const std::string& path, std::string_view bytes) {
 }  // namespace
 
 bool Exists(const std::string& path) {
-    std::error_code error;
-    return fs::is_regular_file(path, error);
+    // Asked for every picture at start-up: a plain stat spares taking the path apart.
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 bool IsFolder(const std::string& path) {

@@ -138,11 +138,19 @@ TextureId GlDevice::CreateTexture(int width, int height) {
 }
 
 void GlDevice::Upload(TextureId texture, int x, int y, Bitmap pixels) {
+    PutInTextureOrder(pixels);
+    UploadInTextureOrder(texture, x, y, pixels);
+}
+
+void GlDevice::PutInTextureOrder(Bitmap& pixels) const {
     if (m_TextureFormat == GL_BGRA_EXT) {
         for (Pixel& pixel : pixels.pixels) {
             std::swap(pixel.r, pixel.b);
         }
     }
+}
+
+void GlDevice::UploadInTextureOrder(TextureId texture, int x, int y, const Bitmap& pixels) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, m_TextureFormat, GL_UNSIGNED_BYTE,
                     pixels.pixels.data());

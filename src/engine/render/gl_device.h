@@ -55,6 +55,9 @@ public:
     int LargestTextureSide() const;
     TextureId CreateTexture(int width, int height);
     void Upload(TextureId texture, int x, int y, Bitmap pixels);
+    // The two halves of Upload: the first needs no context and may run on any thread.
+    void PutInTextureOrder(Bitmap& pixels) const;
+    void UploadInTextureOrder(TextureId texture, int x, int y, const Bitmap& pixels);
     void DeleteTexture(TextureId texture);
 
     // Draws into `viewport` of a surface of the given size, and paints the bars around it.

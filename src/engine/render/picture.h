@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "engine/render/bitmap.h"
 
@@ -24,6 +25,21 @@ struct HalvedBitmap {
     Bitmap pixels;
 };
 
+// The side of a picture's pixels once halved so many times.
+constexpr int HalvedSide(int side, int halvings) {
+    for (int step = 0; step < halvings; ++step) {
+        side = (side + 1) / 2;
+    }
+    return side;
+}
+
+// What a picture's full pixels will be, told before they are read.
+struct PictureShape {
+    int width = 0;
+    int height = 0;
+    bool isOpaque = false;
+};
+
 // Anything that can be put on a quad: a sprite or a glyph. Its pixels are asked for only when it is really drawn, and
 // again if the texture cache has dropped them since. Always owned by a shared pointer.
 class Picture : public std::enable_shared_from_this<Picture> {
@@ -32,6 +48,9 @@ public:
     virtual Bitmap Pixels() const = 0;
     // What the texture cache uploads. A picture that keeps smaller copies hands out the nearest one.
     virtual HalvedBitmap HalvedPixels(int halvings) const { return {Pixels(), halvings}; }
+    // A picture that can tell its shape without reading its pixels has them read on a worker thread, together with the
+    // others first drawn in the same frame: its HalvedPixels must then be safe on any thread.
+    virtual std::optional<PictureShape> Shape() const { return std::nullopt; }
 };
 
 // A picture that is kept in memory.

@@ -26,6 +26,7 @@ T* Running(const SceneObject& object) {
 
 void Renderer::Draw(int surfaceWidth, int surfaceHeight, const PixelRect& viewport) {
     Prepare(viewport.width, viewport.height);
+    m_Textures.EndFrame();
     m_Device.Draw(m_Batcher.List(), surfaceWidth, surfaceHeight, viewport);
 }
 

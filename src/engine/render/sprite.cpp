@@ -130,6 +130,13 @@ HalvedBitmap Sprite::HalvedPixels(int halvings) const {
     }
 }
 
+std::optional<PictureShape> Sprite::Shape() const {
+    if (m_PackFile.empty()) {
+        return std::nullopt;
+    }
+    return PictureShape{m_Entry.trimmed.width, m_Entry.trimmed.height, m_Entry.isOpaque};
+}
+
 void Sprite::TakePlaceOf(const Sprite& packed) {
     PackedSprite entry = packed.m_Entry;
     entry.fullWidth = m_Entry.fullWidth;

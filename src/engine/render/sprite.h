@@ -37,6 +37,8 @@ public:
     Rect TrimmedArea() const;
     Bitmap Pixels() const override;
     HalvedBitmap HalvedPixels(int halvings) const override;
+    // Known for a packed picture.
+    std::optional<PictureShape> Shape() const override;
 
 private:
     // A downloaded picture keeps the measures of the one it replaces, however many pixels it has.

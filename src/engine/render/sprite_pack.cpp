@@ -96,24 +96,40 @@ std::string Encode(std::vector<PackedSprite> sprites, const std::vector<Bitmap>&
 }
 
 std::vector<PackedSprite> ReadIndex(const std::string& file) {
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
-    const auto fileSize = static_cast<std::uint64_t>(stream.tellg());
-    stream.seekg(0);
-    const auto read = [&](auto& field) { stream.read(reinterpret_cast<char*>(&field), sizeof field); };
+    std::filebuf buffer;
+    if (buffer.open(file, std::ios::in | std::ios::binary) == nullptr) {
+        throw Damaged(file);
+    }
+    const auto fileSize = static_cast<std::uint64_t>(buffer.pubseekoff(0, std::ios::end));
+    buffer.pubseekpos(0);
+    // Straight from the buffer: an index has thousands of small fields, and a stream checks itself for each.
+    bool isWhole = true;
+    const auto read = [&](auto& field) {
+        isWhole = isWhole && buffer.sgetn(reinterpret_cast<char*>(&field), sizeof field) == sizeof field;
+    };
+    const auto readName = [&](std::string& name) {
+        for (int got = buffer.sbumpc(); isWhole; got = buffer.sbumpc()) {
+            isWhole = got != std::filebuf::traits_type::eof();
+            if (got == '\0') {
+                return;
+            }
+            name += static_cast<char>(got);
+        }
+    };
     std::uint32_t magic = 0;
     std::uint32_t count = 0;
     read(magic);
     read(count);
-    if (!stream || magic != kMagic) {
+    if (!isWhole || magic != kMagic) {
         throw Damaged(file);
     }
     std::vector<PackedSprite> sprites;
     while (sprites.size() < count) {
         PackedSprite& sprite = sprites.emplace_back();
-        std::getline(stream, sprite.name, '\0');
-        sprite.isOpaque = stream.get() == 1;
+        readName(sprite.name);
+        sprite.isOpaque = buffer.sbumpc() == 1;
         ForEachField(sprite, read);
-        if (!stream || !IsPlausible(sprite, fileSize)) {
+        if (!isWhole || !IsPlausible(sprite, fileSize)) {
             throw Damaged(file);
         }
     }

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
+#include "engine/core/parallel.h"
+
 namespace kelvario {
 namespace {
 
@@ -25,6 +28,15 @@ void ApplyTone(Bitmap& bitmap, Tone tone) {
         const auto value = tone == Tone::Grey ? static_cast<std::uint8_t>(luminance) : pixel.a;
         pixel = {value, value, value, pixel.a};
     }
+}
+
+// The pixels as they are uploaded: toned, and with their edges repeated unless they have a texture of their own.
+Bitmap Framed(Bitmap pixels, Tone tone, bool ownsTexture) {
+    ApplyTone(pixels, tone);
+    if (ownsTexture) {
+        return pixels;
+    }
+    return pixels.Cropped({-kPadding, -kPadding, pixels.width + 2 * kPadding, pixels.height + 2 * kPadding});
 }
 
 }  // namespace
@@ -63,6 +75,8 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::BeginFrame(int viewportWidth) {
+    // Pixels of a frame that was cut short still belong where their room was reserved.
+    EndFrame();
     if (m_Frame++ == m_RefillFrame) {
         m_PagesNeeded = std::max<std::size_t>(1, m_Pages.size());
     }
@@ -91,32 +105,63 @@ TextureCache::Slot TextureCache::Find(const Picture& picture, Tone tone, int hal
 }
 
 TextureCache::Entry TextureCache::Load(const Key& key) {
+    Entry entry;
+    entry.picture = key.picture->shared_from_this();
+    if (const auto shape = key.picture->Shape(); shape && shape->width > 0 && shape->height > 0) {
+        const Vec2 extent{std::ldexp(static_cast<float>(shape->width), -key.halvings),
+                          std::ldexp(static_cast<float>(shape->height), -key.halvings)};
+        const int width = HalvedSide(shape->width, key.halvings);
+        const int height = HalvedSide(shape->height, key.halvings);
+        const PixelRect area = Reserve(entry, width, height, extent, shape->isOpaque);
+        m_Pending.push_back({key, entry.slot.texture, area, entry.ownsTexture, width, height, {}});
+        return entry;
+    }
     HalvedBitmap halved = key.picture->HalvedPixels(key.halvings);
     if (halved.pixels.IsEmpty()) {
         halved = {Bitmap(1, 1), key.halvings};
     }
-    Bitmap& bitmap = halved.pixels;
-    const float width = halved.width;
-    const float height = halved.height;
-    ApplyTone(bitmap, key.tone);
+    const Bitmap& bitmap = halved.pixels;
+    const PixelRect area =
+        Reserve(entry, bitmap.width, bitmap.height, {halved.width, halved.height}, bitmap.IsOpaque());
+    m_Device.Upload(entry.slot.texture, area.x, area.y, Framed(std::move(halved.pixels), key.tone, entry.ownsTexture));
+    return entry;
+}
 
-    Entry entry;
-    entry.picture = key.picture->shared_from_this();
-    PixelRect area{0, 0, bitmap.width + 2 * kPadding, bitmap.height + 2 * kPadding};
+PixelRect TextureCache::Reserve(Entry& entry, int width, int height, Vec2 extent, bool isOpaque) {
+    PixelRect area{0, 0, width + 2 * kPadding, height + 2 * kPadding};
     entry.ownsTexture = area.width * area.height > m_PageWidth * kPageSide / kBackdropShare ||
                         std::max(area.width, area.height) > kPageSide;
     if (entry.ownsTexture) {
-        const TextureId texture = m_Device.CreateTexture(bitmap.width, bitmap.height);
-        entry.slot = {texture, 0, 0, width / bitmap.width, height / bitmap.height, bitmap.IsOpaque()};
-        m_Device.Upload(texture, 0, 0, std::move(bitmap));
-        return entry;
+        entry.slot = {m_Device.CreateTexture(width, height), 0, 0, extent.x / width, extent.y / height, isOpaque};
+        return {0, 0, width, height};
     }
     const TextureId texture = Allocate(area).texture;
-    m_Device.Upload(texture, area.x, area.y, bitmap.Cropped({-kPadding, -kPadding, area.width, area.height}));
     const float u = static_cast<float>(area.x + kPadding) / m_PageWidth;
     const float v = static_cast<float>(area.y + kPadding) / kPageSide;
-    entry.slot = {texture, u, v, width / m_PageWidth, height / kPageSide, bitmap.IsOpaque()};
-    return entry;
+    entry.slot = {texture, u, v, extent.x / m_PageWidth, extent.y / kPageSide, isOpaque};
+    return area;
+}
+
+void TextureCache::EndFrame() {
+    // Reading and unpacking take the time; uploading is a copy, and the context belongs to this thread.
+    RunInParallel(m_Pending.size(), [this](std::size_t index) {
+        Pending& pending = m_Pending[index];
+        Bitmap pixels = pending.key.picture->HalvedPixels(pending.key.halvings).pixels;
+        if (pixels.width != pending.width || pixels.height != pending.height) {
+            // A picture that could not be read has been logged already, and is left out as this one is.
+            if (!pixels.IsEmpty()) {
+                Log::Error("A picture has {}x{} pixels where {}x{} were expected, so it is left out", pixels.width,
+                           pixels.height, pending.width, pending.height);
+            }
+            pixels = Bitmap(pending.width, pending.height);
+        }
+        pending.pixels = Framed(std::move(pixels), pending.key.tone, pending.ownsTexture);
+        m_Device.PutInTextureOrder(pending.pixels);
+    });
+    for (const Pending& pending : m_Pending) {
+        m_Device.UploadInTextureOrder(pending.texture, pending.area.x, pending.area.y, pending.pixels);
+    }
+    m_Pending.clear();
 }
 
 const TextureCache::Page& TextureCache::Allocate(PixelRect& area) {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/render/gl_device.h"
 #include "engine/render/picture.h"
 
@@ -29,8 +30,11 @@ public:
 
     // Slots stay valid until the next call of this.
     void BeginFrame(int viewportWidth);
-    // `halvings` is how often the picture may be halved and still look sharp.
+    // `halvings` is how often the picture may be halved and still look sharp. The slot of a picture that is new to the
+    // cache may have its pixels only once the frame has ended.
     Slot Find(const Picture& picture, Tone tone, int halvings);
+    // Reads the pixels of the pictures that were new in this frame, side by side, and uploads them.
+    void EndFrame();
 
 private:
     struct Page;
@@ -51,7 +55,20 @@ private:
         int lastUsedFrame = 0;
     };
 
+    // A picture whose pixels are still to be read and uploaded.
+    struct Pending {
+        Key key;
+        TextureId texture = 0;
+        PixelRect area;
+        bool ownsTexture = false;
+        int width = 0;
+        int height = 0;
+        Bitmap pixels;
+    };
+
     Entry Load(const Key& key);
+    // Finds room for pixels of the given size, whose picture covers `extent` of them; gives where they go.
+    PixelRect Reserve(Entry& entry, int width, int height, Vec2 extent, bool isOpaque);
     const Page& Allocate(PixelRect& area);
     void DropIdleBackdrops();
     void DropPages();
@@ -59,6 +76,7 @@ private:
     GlDevice& m_Device;
     std::unordered_map<Key, Entry, KeyHash> m_Entries;
     std::vector<std::unique_ptr<Page>> m_Pages;
+    std::vector<Pending> m_Pending;
     int m_PageWidth = 0;
     int m_Frame = 0;
     int m_RefillFrame = 0;

@@ -3,6 +3,8 @@
 #include "content/content_build.h"
 #include "content/steps.h"
 #include "engine/core/assets.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/image.h"
@@ -10,6 +12,7 @@
 #include "engine/render/particle_effect.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_pack.h"
 #include "support/engine_test.h"
 #include "support/paths.h"
 
@@ -153,6 +156,27 @@ TEST_F(RenderingTest, DownloadedPictureReplacesThePackedOneUnlessItIsDamaged) {
     Assets::Mount(m_Folder.Path() + "/update");
     Square("<Image sprite='Disc'/><Object name='A'><Image sprite='Red' native='true'/></Object>");
     ExpectColors({{{40, 40}, kGreen}, {{80, 80}, kBlue}});
+}
+
+TEST_F(RenderingTest, APictureWhosePixelsAreDamagedIsLeftOutAndTheRestAreDrawn) {
+    // Packed pictures are unpacked side by side once the frame is laid out; one that fails must not take others along.
+    const std::string pack = m_Folder.Path() + "/out/Res/Pics/sheet.sprites";
+    std::string bytes = Files::Read(pack).value();
+    for (const PackedSprite& sprite : SpritePack::ReadIndex(pack)) {
+        if (sprite.name == "Red") {
+            std::fill_n(bytes.begin() + sprite.dataOffset, sprite.dataSize, '\xff');
+            std::fill_n(bytes.begin() + sprite.halvedOffset, sprite.halvedSize, '\xff');
+        }
+    }
+    m_Folder.Write("out/Res/Pics/sheet.sprites", bytes);
+    Log::ClearErrors();
+    Square(
+        "<Image sprite='Disc'/><Object name='A' size='100'><Image sprite='Red'/></Object>"
+        "<Object name='B' size='100' at='150 0'><Image sprite='Corner'/></Object>");
+    ExpectColors({{{0, 0}, kBlue}, {{170, 20}, kGreen}});
+    ASSERT_EQ(Log::Errors().size(), 1U);
+    EXPECT_NE(Log::Errors().front().find("Red"), std::string::npos) << Log::Errors().front();
+    Log::ClearErrors();
 }
 
 TEST_F(RenderingTest, ParticlesBurstStreamAndDieOut) {
