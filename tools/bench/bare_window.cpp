@@ -113,18 +113,22 @@ private:
 
 BareFigures MeasureBareWindow(WindowSize size, int frames) {
     BareScene(size).DrawFrame(0);
-
+    BareScene scene(size);
+    scene.DrawFrame(0);
+    FrameTimes times;
+    times.Run(frames, [&](int frame) { scene.DrawFrame(frame + 1); });
     BareFigures figures;
+    figures.frameSeconds = times.Median();
+    figures.peakMegabytes = PeakMegabytes();
+    return figures;
+}
+
+double TimeBareStart(WindowSize size) {
     const Stopwatch start;
     BareScene scene(size);
     scene.DrawFrame(0);
-    figures.firstFrameSeconds = start.Seconds();
-
-    FrameTimes times;
-    times.Run(frames, [&](int frame) { scene.DrawFrame(frame + 1); });
-    figures.frameSeconds = times.Mean();
-    figures.peakMegabytes = PeakMegabytes();
-    return figures;
+    // Before the window closes: closing is no part of the start.
+    return start.Seconds();
 }
 
 }  // namespace kelvario::Bench

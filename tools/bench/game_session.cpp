@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
+#include "bench/bare_window.h"
 #include "bench/list_scroll.h"
 #include "bench/measures.h"
 #include "data/modules/data_story.h"
@@ -89,6 +92,32 @@ void Draw(Window& window, Renderer& renderer, WindowSize size) {
     window.Present();
 }
 
+// A later launch, in the order of the player's own start: the window, then the game, then what draws it. It is up
+// once a main screen that takes a hold is on the window; a pop-up that opens by itself over it does not hold it up.
+class Launch {
+public:
+    Launch(const LaunchOptions& options, WindowSize size)
+        : m_Window(Window::Kind::Offscreen, size), m_Game(options), m_Size(size) {
+        // The service answers when it does, as for a player, and the main screen does not wait for it.
+        m_Game.SetFinishesRequests(false);
+        m_Game.WaitFor("a main screen that takes a hold", [&] {
+            return m_Game.IsOpen("MainView") && (m_Game.CanReach(kTapArea) || m_Game.CanReach(kClose));
+        });
+        DrawFrame();
+        m_Game.SetFinishesRequests(true);
+    }
+
+    Driver& Game() { return m_Game; }
+    Renderer& Drawing() { return m_Renderer; }
+    void DrawFrame() { Draw(m_Window, m_Renderer, m_Size); }
+
+private:
+    Window m_Window;
+    Driver m_Game;
+    Renderer m_Renderer;
+    WindowSize m_Size;
+};
+
 }  // namespace
 
 GameFigures MeasureGame(const Plan& plan) {
@@ -99,18 +128,23 @@ GameFigures MeasureGame(const Plan& plan) {
     ++*options.seed;
 
     GameFigures figures;
-    // The order of the player's own start: the window, then the game, then what draws it.
-    const Stopwatch start;
-    Window window(Window::Kind::Offscreen, plan.size);
-    Driver game(options);
-    Renderer renderer;
-    // A pop-up that opens by itself over a main screen ready for input does not hold the start up.
-    game.WaitFor("a main screen that takes a hold",
-                 [&] { return game.IsOpen("MainView") && (game.CanReach(kTapArea) || game.CanReach(kClose)); });
-    Draw(window, renderer, plan.size);
-    figures.startSeconds = start.Seconds();
+    std::vector<double> starts;
+    std::vector<double> bareStarts;
+    std::unique_ptr<Launch> launch;
+    for (int count = 0; count < plan.launches; ++count) {
+        // The data folder is the game's alone: the last launch has quit before the next starts.
+        launch.reset();
+        bareStarts.push_back(TimeBareStart(plan.size));
+        const Stopwatch start;
+        launch = std::make_unique<Launch>(options, plan.size);
+        starts.push_back(start.Seconds());
+    }
+    figures.startSeconds = Median(starts);
+    figures.bareStartSeconds = Median(bareStarts);
+    Driver& game = launch->Game();
+    Renderer& renderer = launch->Drawing();
     if (!IsFullyUpgraded()) {
-        throw std::runtime_error("the second launch did not find the upgrades of the first");
+        throw std::runtime_error("the later launches did not find the upgrades of the first");
     }
 
     ClosePopups(game);
@@ -119,11 +153,11 @@ GameFigures MeasureGame(const Plan& plan) {
     FrameTimes held;
     held.Run(plan.heldFrames, [&](int) {
         game.RunFrame();
-        Draw(window, renderer, plan.size);
+        launch->DrawFrame();
         figures.drawCalls = std::max(figures.drawCalls, renderer.DrawCalls());
     });
     game.Release();
-    figures.frameSeconds = held.Mean();
+    figures.frameSeconds = held.Median();
 
     game.Wait(kSettleSeconds);
     FrameTimes idle;
@@ -139,7 +173,7 @@ GameFigures MeasureGame(const Plan& plan) {
 
     ClosePopups(game);
     figures.list = MeasureListScrolling(
-        game, [&] { Draw(window, renderer, plan.size); }, plan.listFrames, plan.listRounds);
+        game, [&] { launch->DrawFrame(); }, plan.listFrames, plan.listRounds);
     figures.peakMegabytes = PeakMegabytes();
     ReportErrors(game);
     return figures;

@@ -8,6 +8,8 @@ namespace kelvario::Bench {
 // How long each measurement runs.
 struct Plan {
     WindowSize size;
+    // Starts are measured this often, of the game and of the bare window by turns, and the middle ones count.
+    int launches = 0;
     int bareFrames = 0;
     int heldFrames = 0;
     int idleFrames = 0;
@@ -18,8 +20,10 @@ struct Plan {
 
 // What the whole game costs, in the units of the budgets' figures.
 struct GameFigures {
-    // From opening the window of a second launch to a main screen on it that takes a hold.
+    // From opening the window of a later launch to a main screen on it that takes a hold, and from opening the bare
+    // window to its first frame. Taken by turns, so that a machine that slows down meanwhile slows both.
     double startSeconds = 0;
+    double bareStartSeconds = 0;
     // A drawn frame of the fully upgraded main screen while it is held, and the most draw calls of one.
     double frameSeconds = 0;
     int drawCalls = 0;
@@ -32,8 +36,8 @@ struct GameFigures {
 };
 
 // Plays the real game through the play driver on a data folder of its own: a first launch makes a player who has
-// bought every upgrade of the first map, and a second launch is measured. Throws std::runtime_error when the game does
-// not get where a measurement needs it, or logs an error on the way.
+// bought every upgrade of the first map, and the launches after it are measured. Throws std::runtime_error when the
+// game does not get where a measurement needs it, or logs an error on the way.
 GameFigures MeasureGame(const Plan& plan);
 
 }  // namespace kelvario::Bench

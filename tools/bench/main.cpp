@@ -15,11 +15,21 @@ namespace {
 constexpr WindowSize kSize{540, 960};
 
 // Long enough for figures that hold from run to run; a day away and both launches are the same in either.
-constexpr Plan kFullPlan{
-    .size = kSize, .bareFrames = 300, .heldFrames = 300, .idleFrames = 6000, .listFrames = 150, .listRounds = 4};
+constexpr Plan kFullPlan{.size = kSize,
+                         .launches = 7,
+                         .bareFrames = 300,
+                         .heldFrames = 300,
+                         .idleFrames = 6000,
+                         .listFrames = 150,
+                         .listRounds = 4};
 // Just enough to see that every measurement runs.
-constexpr Plan kQuickPlan{
-    .size = kSize, .bareFrames = 5, .heldFrames = 5, .idleFrames = 30, .listFrames = 10, .listRounds = 1};
+constexpr Plan kQuickPlan{.size = kSize,
+                          .launches = 1,
+                          .bareFrames = 5,
+                          .heldFrames = 5,
+                          .idleFrames = 30,
+                          .listFrames = 10,
+                          .listRounds = 1};
 
 }  // namespace
 }  // namespace kelvario::Bench
@@ -37,8 +47,9 @@ int main(int argc, char** argv) {
     try {
         const Plan& plan = isQuick ? kQuickPlan : kFullPlan;
         const BareFigures bare = MeasureBareWindow(plan.size, plan.bareFrames);
-        const auto figures = Compare(bare, MeasureGame(plan));
-        fmt::print("{}\n", asJson ? ToJson(figures) : ToTable(bare, figures));
+        const GameFigures game = MeasureGame(plan);
+        const auto figures = Compare(bare, game);
+        fmt::print("{}\n", asJson ? ToJson(figures) : ToTable(bare, game, figures));
     } catch (const std::exception& error) {
         fmt::print(stderr, "kelvario-bench: {}\n", error.what());
         return EXIT_FAILURE;

@@ -1,5 +1,6 @@
 #include "bench/measures.h"
 
+#include <algorithm>
 #include <fstream>
 #include <numeric>
 #include <stdexcept>
@@ -24,6 +25,19 @@ double FrameTimes::Mean() const {
         throw std::logic_error("no frame has been timed");
     }
     return Total() / static_cast<double>(m_Seconds.size());
+}
+
+double FrameTimes::Median() const {
+    return Bench::Median(m_Seconds);
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        throw std::logic_error("nothing has been measured");
+    }
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
 }
 
 double PeakMegabytes() {

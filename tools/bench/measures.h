@@ -32,10 +32,15 @@ public:
     int Count() const { return static_cast<int>(m_Seconds.size()); }
     double Total() const;
     double Mean() const;
+    // The middle one, which a frame held up by another program on the machine does not move.
+    double Median() const;
 
 private:
     std::vector<double> m_Seconds;
 };
+
+// The middle of some measurements.
+double Median(std::vector<double> values);
 
 // The most resident memory this process has had, in mebibytes: the kernel's high-water mark.
 double PeakMegabytes();

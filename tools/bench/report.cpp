@@ -20,7 +20,7 @@ constexpr double kPrecision = 1000;
 
 std::vector<Figure> Compare(const BareFigures& bare, const GameFigures& game) {
     return {
-        {"start_ratio", game.startSeconds / bare.firstFrameSeconds, 2.5, false,
+        {"start_ratio", game.startSeconds / game.bareStartSeconds, 2.5, false,
          fmt::format("second launch {:.1f} ms", game.startSeconds * kMilliseconds)},
         {"frame_ratio", game.frameSeconds / bare.frameSeconds, 2, false,
          fmt::format("held main screen {:.2f} ms a frame", game.frameSeconds * kMilliseconds)},
@@ -50,12 +50,12 @@ std::string ToJson(const std::vector<Figure>& figures) {
     return JsonUtility::Write(json);
 }
 
-std::string ToTable(const BareFigures& bare, const std::vector<Figure>& figures) {
+std::string ToTable(const BareFigures& bare, const GameFigures& game, const std::vector<Figure>& figures) {
     std::string table = fmt::format(
         "The bare window: first frame {:.1f} ms, {:.2f} ms a frame, peak {:.0f} MB\n\n"
         "{:<16} {:>9} {:>9}\n",
-        bare.firstFrameSeconds * kMilliseconds, bare.frameSeconds * kMilliseconds, bare.peakMegabytes, "figure",
-        "value", "budget");
+        game.bareStartSeconds * kMilliseconds, bare.frameSeconds * kMilliseconds, bare.peakMegabytes, "figure", "value",
+        "budget");
     for (const Figure& figure : figures) {
         table += fmt::format("{:<16} {:>9.3f} {:>2}{:>7} {:<14} {}\n", figure.key, figure.value,
                              figure.isFloor ? ">=" : "<=", figure.budget,

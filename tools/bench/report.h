@@ -28,6 +28,6 @@ std::vector<Figure> Compare(const BareFigures& bare, const GameFigures& game);
 // One JSON object of key and figure.
 std::string ToJson(const std::vector<Figure>& figures);
 // A table for people.
-std::string ToTable(const BareFigures& bare, const std::vector<Figure>& figures);
+std::string ToTable(const BareFigures& bare, const GameFigures& game, const std::vector<Figure>& figures);
 
 }  // namespace kelvario::Bench

@@ -82,7 +82,9 @@ void Driver::RunFrame(double seconds) {
     if (const auto& quit = Engine::RequestedQuit()) {
         throw PlayError(fmt::format("the game has quit with code {}. {}", quit->exitCode, quit->message));
     }
-    Http::FinishPending();
+    if (m_FinishesRequests) {
+        Http::FinishPending();
+    }
     Engine::RunFrame(seconds);
 }
 

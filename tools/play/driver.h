@@ -35,6 +35,9 @@ public:
     ~Driver();
 
     void RunFrame(double seconds = kFrameSeconds);
+    // Whether each frame first runs the open requests to their end, which makes a run independent of the network's
+    // timing. On at launch; off, requests take the time that they take, as they do for a player.
+    void SetFinishesRequests(bool finishes) { m_FinishesRequests = finishes; }
     void Wait(double seconds);
 
     // Runs frames until the condition holds; `what` names it in the error after the limit.
@@ -86,6 +89,7 @@ private:
     LaunchOptions m_Options;
     std::unique_ptr<Application> m_Application;
     std::vector<std::string> m_EarlierErrors;
+    bool m_FinishesRequests = true;
 };
 
 }  // namespace kelvario
