@@ -16,11 +16,53 @@ namespace {
 
 constexpr float kFaintestAlpha = 1.0f / 512;
 
-template <class T>
-T* Running(const SceneObject& object) {
-    T* component = object.GetComponent<T>();
-    return component != nullptr && component->IsEnabled() ? component : nullptr;
-}
+// The components of an object that drawing heeds, each the first of its kind as GetComponent finds it, with the running
+// graphics in their order. Found in one pass: a failed dynamic_cast costs as much as a found one, and most components
+// are graphics.
+struct DrawnParts {
+    const CanvasGroup* group = nullptr;
+    const Canvas* canvas = nullptr;
+    const StencilMask* stencil = nullptr;
+    const RectMask* rectMask = nullptr;
+    Graphic* firstGraphic = nullptr;
+
+    explicit DrawnParts(const SceneObject& object, std::vector<Graphic*>& graphics) {
+        graphics.clear();
+        for (const auto& component : object.Components()) {
+            if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+                firstGraphic = firstGraphic != nullptr ? firstGraphic : graphic;
+                if (graphic->IsEnabled()) {
+                    graphics.push_back(graphic);
+                }
+            } else if (const auto* mask = dynamic_cast<const Mask*>(component.get())) {
+                TakeFirst(stencil, mask);
+                TakeFirst(rectMask, mask);
+            } else {
+                TakeFirst(group, component.get());
+                TakeFirst(canvas, component.get());
+            }
+        }
+        // Only a running one counts.
+        DropIfStopped(group);
+        DropIfStopped(canvas);
+        DropIfStopped(stencil);
+        DropIfStopped(rectMask);
+    }
+
+private:
+    template <class T, class Base>
+    static void TakeFirst(const T*& slot, const Base* component) {
+        if (slot == nullptr) {
+            slot = dynamic_cast<const T*>(component);
+        }
+    }
+    template <class T>
+    static void DropIfStopped(const T*& slot) {
+        if (slot != nullptr && !slot->IsEnabled()) {
+            slot = nullptr;
+        }
+    }
+};
 
 }  // namespace
 
@@ -52,30 +94,30 @@ void Renderer::Visit(const SceneObject& object, Context context) {
     if (!object.IsActiveSelf() || object.LocalToCanvas().Determinant() == 0) {
         return;
     }
-    if (const auto* group = Running<CanvasGroup>(object)) {
-        context.alpha *= group->Alpha();
+    const DrawnParts parts(object, m_Graphics);
+    if (parts.group != nullptr) {
+        context.alpha *= parts.group->Alpha();
     }
     if (context.alpha < kFaintestAlpha) {
         return;
     }
-    if (const auto* canvas = Running<Canvas>(object); canvas != nullptr && canvas->OverrideSorting()) {
-        context.order = canvas->SortingOrder();
+    if (parts.canvas != nullptr && parts.canvas->OverrideSorting()) {
+        context.order = parts.canvas->SortingOrder();
         context.clip = {m_Viewport, {}};
     }
-    const auto* stencil = Running<StencilMask>(object);
-    for (const auto& component : object.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (graphic != nullptr && graphic->IsEnabled() && (stencil == nullptr || stencil->ShowMaskGraphic())) {
+    if (parts.stencil == nullptr || parts.stencil->ShowMaskGraphic()) {
+        for (Graphic* graphic : m_Graphics) {
             m_Items.push_back({graphic, context});
         }
     }
     if (object.Children().empty()) {
         return;
     }
-    if (stencil != nullptr || Running<RectMask>(object) != nullptr) {
+    if (parts.stencil != nullptr || parts.rectMask != nullptr) {
         context.clip.box = context.clip.box.Intersection(m_CanvasToPixels.Apply(object.CanvasBounds()));
     }
-    if (auto* shape = stencil != nullptr ? Running<Graphic>(object) : nullptr) {
+    if (Graphic* shape = parts.stencil != nullptr ? parts.firstGraphic : nullptr;
+        shape != nullptr && shape->IsEnabled()) {
         // Of nested stencils the innermost gives the shape; the outer ones still cut to their rectangles.
         BuildMesh(*shape);
         context.clip.stencil = m_Stencils.emplace_back(m_Mesh.quads);

@@ -45,6 +45,7 @@ private:
     Affine m_CanvasToPixels;
     Mesh m_Mesh;
     std::vector<Item> m_Items;
+    std::vector<Graphic*> m_Graphics;  // those of the object being visited
     std::deque<std::vector<Quad>> m_Stencils;
 };
 

@@ -143,7 +143,9 @@ PixelRect TextureCache::Reserve(Entry& entry, int width, int height, Vec2 extent
 }
 
 void TextureCache::EndFrame() {
-    // Reading and unpacking take the time; uploading is a copy, and the context belongs to this thread.
+    // Reading and unpacking take the time; uploading is a copy, and the context belongs to this thread. The largest
+    // pictures start first, so that none is left to run alone at the end.
+    std::ranges::sort(m_Pending, std::greater(), [](const Pending& pending) { return pending.width * pending.height; });
     RunInParallel(m_Pending.size(), [this](std::size_t index) {
         Pending& pending = m_Pending[index];
         Bitmap pixels = pending.key.picture->HalvedPixels(pending.key.halvings).pixels;
