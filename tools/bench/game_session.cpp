@@ -10,10 +10,10 @@
 #include "bench/list_scroll.h"
 #include "bench/measures.h"
 #include "data/modules/data_story.h"
-#include "data/modules/data_upgrade_item.h"
 #include "data/player/user_game_data_component.h"
 #include "engine/core/clocks.h"
 #include "engine/render/renderer.h"
+#include "play/career.h"
 #include "play/driver.h"
 #include "play/temporary_folder.h"
 
@@ -30,14 +30,6 @@ constexpr const char* kTapArea = "TapArea";
 constexpr const char* kClose = "Close";
 constexpr int kMostPopups = 5;
 
-void BuyEveryUpgrade() {
-    for (const auto& item : DataOf<DataUpgradeItem>().CurrentMapUpgradeItem()) {
-        // What the upgrade screen does, without the price.
-        while (Player().DoUpgradeById(item->Id, 0)) {
-        }
-    }
-}
-
 // A player who has come this far has seen the map's stories, which would otherwise cover the screen being measured.
 void SeeEveryStory() {
     Player().StoryPlayFinish(DRStory::kCardStoryId);
@@ -46,26 +38,23 @@ void SeeEveryStory() {
     }
 }
 
-bool IsFullyUpgraded() {
-    const auto& items = DataOf<DataUpgradeItem>().CurrentMapUpgradeItem();
-    return !items.empty() && std::ranges::none_of(items, [](const auto& item) {
-        return Player().GetNextLevelUpgradeInfoById(item->Id) != nullptr;
-    });
-}
-
-// The first launch: a player past the intro who has bought every upgrade of the first map and seen its stories. Gives
-// the virtual time at which it ended.
-std::int64_t SetUpSave(const LaunchOptions& options) {
+// The first launch: a player past the intro who has come to the plan's map, has bought every upgrade of it and has
+// seen its stories. Gives the virtual time at which it ended.
+std::int64_t SetUpSave(const LaunchOptions& options, int map) {
     Driver game(options);
     game.RunFrame();
     Player().SetIsWatchedFirstVideo(true);
     game.Until("MainView");
     SeeEveryStory();
-    BuyEveryUpgrade();
+    while (Player().CurrentMapId() < map) {
+        Career::MoveToNextMap(game);
+        SeeEveryStory();
+    }
+    Career::FinishMap();
     // Whatever the last upgrade sets off has its turn before the window closes.
     game.Wait(kSettleSeconds);
-    if (!IsFullyUpgraded()) {
-        throw std::runtime_error("the first map could not be fully upgraded");
+    if (!Career::IsMapFinished()) {
+        throw std::runtime_error(fmt::format("map {} could not be fully upgraded", map));
     }
     return WallClock::UnixSeconds();
 }
@@ -124,7 +113,7 @@ GameFigures MeasureGame(const Plan& plan) {
     const TemporaryFolder folder;
     LaunchOptions options{
         .dataDir = folder.Path(), .width = plan.size.width, .height = plan.size.height, .seed = 1, .now = kStartTime};
-    options.now = SetUpSave(options);
+    options.now = SetUpSave(options, plan.map);
     ++*options.seed;
 
     GameFigures figures;
@@ -143,7 +132,7 @@ GameFigures MeasureGame(const Plan& plan) {
     figures.bareStartSeconds = Median(bareStarts);
     Driver& game = launch->Game();
     Renderer& renderer = launch->Drawing();
-    if (!IsFullyUpgraded()) {
+    if (!Career::IsMapFinished()) {
         throw std::runtime_error("the later launches did not find the upgrades of the first");
     }
 
@@ -164,9 +153,11 @@ GameFigures MeasureGame(const Plan& plan) {
     idle.Run(plan.idleFrames, [&](int) { game.RunFrame(); });
     figures.realtimeFactor = idle.Count() * Driver::kFrameSeconds / idle.Total();
 
-    // Coming back works out the earnings of the absence, and the offline page shows them.
+    // Coming back works out the earnings of the absence, and the offline page shows them. Going away, which saves,
+    // is no part of it.
+    game.Leave();
     const Stopwatch away;
-    game.Away(kDaySeconds);
+    game.Return(kDaySeconds);
     figures.offlineSeconds = away.Seconds();
     game.Until("OfflineView", kOfflinePageSeconds);
     game.Tap("OfflineView/Close");

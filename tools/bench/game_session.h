@@ -8,6 +8,8 @@ namespace kelvario::Bench {
 // How long each measurement runs.
 struct Plan {
     WindowSize size;
+    // The career map whose fully upgraded studio is measured.
+    int map = 1;
     // Starts are measured this often, of the game and of the bare window by turns, and the middle ones count.
     int launches = 0;
     int bareFrames = 0;
@@ -36,7 +38,7 @@ struct GameFigures {
 };
 
 // Plays the real game through the play driver on a data folder of its own: a first launch makes a player who has
-// bought every upgrade of the first map, and the launches after it are measured. Throws std::runtime_error when the
+// bought every upgrade of the plan's map, and the launches after it are measured. Throws std::runtime_error when the
 // game does not get where a measurement needs it, or logs an error on the way.
 GameFigures MeasureGame(const Plan& plan);
 

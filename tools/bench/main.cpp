@@ -11,6 +11,7 @@
 namespace kelvario::Bench {
 namespace {
 
+constexpr int kLastMap = 13;
 // The game's own window size.
 constexpr WindowSize kSize{540, 960};
 
@@ -38,14 +39,19 @@ int main(int argc, char** argv) {
     using namespace kelvario::Bench;
     bool asJson = false;
     bool isQuick = false;
+    int map = 1;
     CLI::App app("Measures what Kelvario costs against a bare window of the same size, in one run.");
     app.set_version_flag("--version", "Kelvario " KELVARIO_VERSION);
     app.add_flag("--json", asJson, "Prints one JSON object of the figures");
     app.add_flag("--quick", isQuick, "Runs each measurement only briefly: the figures show that it works, no more");
+    app.add_option("--map", map, "Measures the fully upgraded studio of this career map")
+        ->check(CLI::Range(1, kLastMap))
+        ->default_val(1);
     CLI11_PARSE(app, argc, argv);
 
     try {
-        const Plan& plan = isQuick ? kQuickPlan : kFullPlan;
+        Plan plan = isQuick ? kQuickPlan : kFullPlan;
+        plan.map = map;
         const BareFigures bare = MeasureBareWindow(plan.size, plan.bareFrames);
         const GameFigures game = MeasureGame(plan);
         const auto figures = Compare(bare, game);

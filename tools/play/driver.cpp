@@ -160,9 +160,17 @@ void Driver::Type(std::string_view text) {
 }
 
 void Driver::Away(double seconds) {
+    Leave();
+    Return(seconds);
+}
+
+void Driver::Leave() {
     Engine::SetPaused(true);
     Http::FinishPending();
-    WallClock::Advance(seconds);
+}
+
+void Driver::Return(double secondsAway) {
+    WallClock::Advance(secondsAway);
     Engine::SetPaused(false);
     RunFrame();
 }

@@ -58,6 +58,9 @@ public:
 
     // Pauses, moves the wall clock and resumes.
     void Away(double seconds);
+    // Its two halves: the game is paused as when minimised, then resumed so much later, with a frame.
+    void Leave();
+    void Return(double secondsAway);
 
     // End the run, let that many seconds pass and launch again on the same data folder. Restart closes the window;
     // after KillAndRestart only what had been saved before is left.

@@ -7,15 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "data/modules/data_upgrade_info_map.h"
-#include "data/modules/data_upgrade_item.h"
 #include "data/player/user_game_data_component.h"
+#include "play/career.h"
 #include "play/driver.h"
-#include "play/scene_query.h"
 #include "play/temporary_folder.h"
 
 namespace kelvario {
 namespace {
+
+using Career::BuyUpToStage;
+using Career::CloseWhatCovers;
+using Career::FinishMap;
+using Career::WaitForTheMap;
 
 // A fixed Saturday noon, UTC, as in the played scenarios.
 constexpr std::int64_t kStart = 1'798'286'400;
@@ -24,45 +27,6 @@ constexpr int kEventMaps[] = {10001, 10002};
 // Props have at most four stages, so the fourth is the fully upgraded shot.
 constexpr int kLastShownStage = 4;
 
-// Closes whatever page, story or guide lies above the main view, the way a player would.
-void CloseWhatCovers(Driver& driver) {
-    for (int tries = 0; tries < 120; ++tries) {
-        const std::vector<std::string> forms = SceneQuery::OpenForms();
-        const std::string top = forms.empty() ? "" : forms.back();
-        if (top == "MainView" && driver.CanReach("TapArea")) {
-            return;
-        }
-        for (const std::string& target : {std::string("MoveIn"), top + "/Close", top, std::string("Close")}) {
-            if (!top.empty() && driver.CanReach(target)) {
-                driver.Tap(target);
-                break;
-            }
-        }
-        driver.Wait(0.5);
-    }
-    throw PlayError("something stays open above the studio");
-}
-
-// Buys levels of every item of the loaded map, for nothing, until each shows that stage or its last.
-void BuyUpToStage(int stage) {
-    for (const auto& item : DataOf<DataUpgradeItem>().CurrentMapUpgradeItem()) {
-        for (RowPtr<DRUpgradeInfoMap> owned = Player().GetUpgradeInfoById(item->Id);
-             (!owned || owned->Level < 1 || owned->BigLevel < stage) &&
-             Player().GetNextLevelUpgradeInfoById(item->Id);) {
-            owned = Player().DoUpgradeById(item->Id, 0);
-        }
-    }
-}
-
-// Buys every level of the loaded map, for nothing.
-void FinishMap() {
-    for (const auto& item : DataOf<DataUpgradeItem>().CurrentMapUpgradeItem()) {
-        while (Player().GetNextLevelUpgradeInfoById(item->Id)) {
-            Player().DoUpgradeById(item->Id, 0);
-        }
-    }
-}
-
 // Lets the studio come to rest, closes what covers it and takes the shot.
 void Settle(Driver& driver, const std::filesystem::path& file) {
     driver.Wait(2);
@@ -70,14 +34,6 @@ void Settle(Driver& driver, const std::filesystem::path& file) {
     driver.Wait(1.5);
     driver.Shot(file.string());
     std::cout << file.string() << '\n' << std::flush;
-}
-
-void WaitForTheMap(Driver& driver, int map) {
-    driver.WaitFor("the map", [] { return Player().IsLoadAllData(); });
-    driver.WaitFor("the map change", [&] { return !driver.IsOpen("MapChangedView"); });
-    if (Player().CurrentMapId() != map) {
-        throw PlayError(fmt::format("the player is on map {} instead of map {}", Player().CurrentMapId(), map));
-    }
 }
 
 // A launch on the saved state draws the studio from what is owned, with no upgrade waiting to be shown.
@@ -137,15 +93,13 @@ int Run(const std::filesystem::path& folder, int firstMap, int lastMap, bool eve
         if (map < lastMap) {
             // Moves on as a player does, by the dial and the page of the next map.
             if (map < firstMap) {
-                FinishMap();
-                driver.Restart();
-                driver.Until("MainView");
+                Career::MoveToNextMap(driver);
+            } else {
+                driver.Tap("Dial");
+                driver.Wait(1);
                 CloseWhatCovers(driver);
+                WaitForTheMap(driver, map + 1);
             }
-            driver.Tap("Dial");
-            driver.Wait(1);
-            CloseWhatCovers(driver);
-            WaitForTheMap(driver, map + 1);
         }
     }
     for (const int map : events ? std::vector<int>(std::begin(kEventMaps), std::end(kEventMaps)) : std::vector<int>{}) {
