@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "engine/core/log.h"
 #include "engine/core/parallel.h"
@@ -148,7 +149,12 @@ void TextureCache::EndFrame() {
     std::ranges::sort(m_Pending, std::greater(), [](const Pending& pending) { return pending.width * pending.height; });
     RunInParallel(m_Pending.size(), [this](std::size_t index) {
         Pending& pending = m_Pending[index];
-        Bitmap pixels = pending.key.picture->HalvedPixels(pending.key.halvings).pixels;
+        Bitmap pixels;
+        try {
+            pixels = pending.key.picture->HalvedPixels(pending.key.halvings).pixels;
+        } catch (const std::exception& error) {
+            Log::Error("A picture cannot be read: {}", error.what());
+        }
         if (pixels.width != pending.width || pixels.height != pending.height) {
             // A picture that could not be read has been logged already, and is left out as this one is.
             if (!pixels.IsEmpty()) {
