@@ -72,7 +72,8 @@ void SpaceView::Bind(Fields& fields) {
 void SpaceView::OnInit(const std::any& userData) {
     GameFormEx::OnInit(userData);
     m_TsfEdit = _btnEdit->Object();
-    for (SpaceItem* item : _tsfSpace->GetComponentsInChildren<SpaceItem>(true)) {
+    // Only the items on active objects: one that is switched off is no part of the room.
+    for (SpaceItem* item : _tsfSpace->GetComponentsInChildren<SpaceItem>()) {
         _dicSpaces[item->Id()] = item;
     }
     ScreenLinks& links = Screens();
