@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/core.h>
+
+#include "data/modules/data_collection.h"
 #include "data/player/user_game_data_component.h"
 #include "data/remote/user_info_cache.h"
 #include "engine/engine.h"
@@ -81,6 +84,22 @@ TEST_F(SettingsTest, TheDebugPanelIgnoresWhatWouldSpoilTheSave) {
     EXPECT_FALSE(Engine::RequestedQuit());
     EXPECT_FALSE(Player().IsCollectionCollected(999));
     EXPECT_THAT(TakeErrors(), HasSubstr("no user group 4"));
+}
+
+TEST_F(SettingsTest, TheOneCardInputWantsTheIdOfACardAndALevel) {
+    const int card = DataOf<DataCollection>().Rows().front()->Id;
+    Open(EnumUIForm::DebugView);
+    Play("wait 0.5");
+    Enter("One/Input", fmt::format("{};3;1", card));
+    EXPECT_EQ(TakeErrors(), "");
+    EXPECT_NE(Player().GetCollectionLevel(card), 3);
+    for (const std::string& text : {std::string("999;3"), std::string("x;3"), fmt::format("{};x", card)}) {
+        Enter("One/Input", text);
+        EXPECT_THAT(TakeErrors(), HasSubstr("wrong format!")) << text;
+    }
+    Enter("One/Input", fmt::format("{};3", card));
+    EXPECT_EQ(TakeErrors(), "");
+    EXPECT_EQ(Player().GetCollectionLevel(card), 3);
 }
 
 using DebugPanelTest = ScreenTest;

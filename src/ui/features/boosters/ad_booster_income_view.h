@@ -63,7 +63,7 @@ private:
     bool _callAnimation = false;
     TweenSlot m_AnimProgress;
     EventSubscriber m_Ticks;
-    // Renewed at each close, so that an ad that ends after the page has gone grants nothing here.
+    // Ends with the page object, so that an ad that reports after it is gone reaches nothing here.
     Lifetime m_OpenPage;
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/modules/data_collection.h"
 #include "data/modules/data_map.h"
 #include "data/player/user_game_data_component.h"
 #include "engine/core/log.h"
@@ -47,7 +48,7 @@ void AddFans(double amount) {
     }
 }
 
-// From the text "id;level".
+// From the text "id;level". An id that names no card is as wrong as one that is no number.
 void SetOneCard(const std::string& text) {
     const auto pieces = Strings::Split(text, ';');
     if (pieces.size() != 2) {
@@ -55,7 +56,7 @@ void SetOneCard(const std::string& text) {
     }
     const auto id = Numbers::Parse<int>(pieces[0]);
     const auto level = Numbers::Parse<int>(pieces[1]);
-    if (id && level) {
+    if (id && level && DataOf<DataCollection>().GetCollection(*id)) {
         Player().SetSingleCollectionLevel(*id, *level);
     } else {
         ComplainOfFormat();
