@@ -3,6 +3,7 @@
 #include "engine/render/canvas.h"
 #include "engine/tween/tweens.h"
 #include "framework/animation/animation_base.h"
+#include "support/engine_test.h"
 #include "support/framework_test.h"
 #include "util/time/timer.h"
 
@@ -98,6 +99,17 @@ TEST_F(EffectModuleTest, ADeletedOrBrokenRequestNeverBecomesLive) {
     EXPECT_THAT(TakeErrors(), testing::AllOf(HasSubstr("Missing.template', status 'NotExist'"),
                                              HasSubstr("Animation contains no AnimationBase Component."),
                                              HasSubstr("Create animation error.")));
+}
+
+using BareEngineTest = EngineTest;
+
+TEST_F(BareEngineTest, AHelperThatStartsWithoutTheResourceModuleSaysSo) {
+    for (const char* helperName : {"DefaultAnimationHelper", "DefaultItemHelper"}) {
+        Log::ClearErrors();
+        SceneObject::Create(helperName).AddComponent(ComponentTypes::Create(helperName));
+        RunFrames();
+        EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("Resource component is invalid."))) << helperName;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/scene/scene_object.h"
 #include "framework/animation/animation_base.h"
 #include "framework/animation/animation_component.h"
+#include "framework/base/framework.h"
+#include "framework/resource/resource_component.h"
 
 namespace kelvario {
 
@@ -45,6 +47,12 @@ public:
     void SetAnimationRoot(SceneObject& animationRoot) override { m_AnimationRoot = animationRoot; }
 
 private:
+    void OnStart() override {
+        if (!Framework::GetComponent<ResourceComponent>()) {
+            Log::Fatal("Resource component is invalid.");
+        }
+    }
+
     SceneObject& CanvasOf(int layer) {
         Handle<SceneObject>& object = m_AnimationCanvas[layer];
         if (!object) {
