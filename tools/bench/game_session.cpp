@@ -120,7 +120,7 @@ GameFigures MeasureGame(const Plan& plan) {
     std::vector<double> starts;
     std::vector<double> bareStarts;
     std::unique_ptr<Launch> launch;
-    for (int count = 0; count < plan.launches; ++count) {
+    for (int count = 0; count < plan.repeats; ++count) {
         // The data folder is the game's alone: the last launch has quit before the next starts.
         launch.reset();
         bareStarts.push_back(TimeBareStart(plan.size));
@@ -155,12 +155,16 @@ GameFigures MeasureGame(const Plan& plan) {
 
     // Coming back works out the earnings of the absence, and the offline page shows them. Going away, which saves,
     // is no part of it.
-    game.Leave();
-    const Stopwatch away;
-    game.Return(kDaySeconds);
-    figures.offlineSeconds = away.Seconds();
-    game.Until("OfflineView", kOfflinePageSeconds);
-    game.Tap("OfflineView/Close");
+    std::vector<double> returns;
+    for (int count = 0; count < plan.repeats; ++count) {
+        game.Leave();
+        const Stopwatch away;
+        game.Return(kDaySeconds);
+        returns.push_back(away.Seconds());
+        game.Until("OfflineView", kOfflinePageSeconds);
+        game.Tap("OfflineView/Close");
+    }
+    figures.offlineSeconds = Median(returns);
 
     ClosePopups(game);
     figures.list = MeasureListScrolling(

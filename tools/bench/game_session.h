@@ -10,8 +10,9 @@ struct Plan {
     WindowSize size;
     // The career map whose fully upgraded studio is measured.
     int map = 1;
-    // Starts are measured this often, of the game and of the bare window by turns, and the middle ones count.
-    int launches = 0;
+    // Starts are measured this often, of the game and of the bare window by turns, and so are returns after a day
+    // away; the middle ones count.
+    int repeats = 0;
     int bareFrames = 0;
     int heldFrames = 0;
     int idleFrames = 0;

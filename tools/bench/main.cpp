@@ -15,22 +15,17 @@ constexpr int kLastMap = 13;
 // The game's own window size.
 constexpr WindowSize kSize{540, 960};
 
-// Long enough for figures that hold from run to run; a day away and both launches are the same in either.
+// Long enough for figures that hold from run to run.
 constexpr Plan kFullPlan{.size = kSize,
-                         .launches = 7,
+                         .repeats = 7,
                          .bareFrames = 300,
                          .heldFrames = 300,
                          .idleFrames = 6000,
                          .listFrames = 150,
                          .listRounds = 4};
 // Just enough to see that every measurement runs.
-constexpr Plan kQuickPlan{.size = kSize,
-                          .launches = 1,
-                          .bareFrames = 5,
-                          .heldFrames = 5,
-                          .idleFrames = 30,
-                          .listFrames = 10,
-                          .listRounds = 1};
+constexpr Plan kQuickPlan{
+    .size = kSize, .repeats = 1, .bareFrames = 5, .heldFrames = 5, .idleFrames = 30, .listFrames = 10, .listRounds = 1};
 
 }  // namespace
 }  // namespace kelvario::Bench
