@@ -237,6 +237,22 @@ TEST_F(EventViewsTest, AFinalBoardThatLeavesThePlayerOutShowsNoRankAndLetsTheCla
     EXPECT_TRUE(SceneQuery::Match("EventEnterView/Bottom").at(0)->GetComponent<Button>()->IsInteractable());
 }
 
+TEST_F(EventViewsTest, AnInvitationToASeasonCalledOffMeanwhileLeadsNowhere) {
+    StartOnMap(5);
+    Play("until EventEnterView 3\nwait 0.5\nexpect-text Bottom/Label go");
+    RemoteConfig config = *RemoteConfigCache::Instance().Config();
+    config.game_config.activity_config.at(0).force_close = true;
+    RemoteConfigCache::Instance().ReloadConfig(config);
+    ActivityController::Instance().CheckActivity();
+    ASSERT_FALSE(ActivityController::Instance().OpenedEvent());
+
+    Play("tap Bottom\nwait 2");
+    EXPECT_FALSE(Player().IsInEvent());
+    EXPECT_FALSE(Game().IsOpen("MapChangedView"));
+    EXPECT_FALSE(Game().IsOpen("EventEnterView"));
+    EXPECT_EQ(Player().CurrentMapId(), 5);
+}
+
 TEST_F(EventViewsTest, ClosingInTheEventWorldGoesHomeFirstAndThenWipesIt) {
     StartOnMap(5);
     const double homeMoney = Player().CurrentMoney();

@@ -270,6 +270,11 @@ void EventEnterView::OnBottomClicked() {
     if (!activity) {
         return;
     }
+    // The season was called off while the page was up: its world is wiped and must stay so until the next one.
+    if (activity->IsClosed()) {
+        Close();
+        return;
+    }
     if (activity->States() == Ongoing) {
         Track("go");
         Player().ChangeToEvent(activity->EventId());
