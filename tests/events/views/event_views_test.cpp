@@ -9,6 +9,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
+#include "engine/ui/button.h"
 #include "events/activity_controller.h"
 #include "events/event_activity.h"
 #include "framework/animation/animation_events.h"
@@ -214,6 +215,42 @@ TEST_F(EventViewsTest, AnEventThatEndsUnplayedTakesItsIconAlongWithoutAPage) {
     const auto next = ActivityController::Instance().OpenedEvent();
     EXPECT_EQ(IsShown(kIcon), next != nullptr);
     EXPECT_TRUE(Log::Errors().empty());
+}
+
+TEST_F(EventViewsTest, AFinalBoardThatLeavesThePlayerOutShowsNoRankAndLetsTheClaimGoOn) {
+    StartOnMap(5);
+    CloseInvitation();
+    Event()->Participate();
+    ScriptedService service;
+    service.replies["update_scores"] = ScriptedService::Data(Json::object());
+    service.replies["/leaderboard?"] =
+        ScriptedService::Data({{"top_list", Json::array()}, {"rank", 0}, {"user_id", "someone"}});
+    Event()->UnlockRankInternal();
+    Game().Wait(1);
+    ASSERT_TRUE(Event()->Model().hasUploadScore);
+
+    service.replies["/game-api/time"] = ScriptedService::Data({{"server_timestamp", (Event()->EndTime() + 10) * 1000}});
+    Game().Away(kSeasonSeconds);
+    Play("until OfflineView 3\ntap OfflineView/Close\nuntil EventEnterView 5\nwait 2");
+    ASSERT_EQ(Event()->States(), ReadyToClose);
+    Play("expect-text EventEnterView/Rank/Label -\nexpect-text Bottom/Label close");
+    EXPECT_TRUE(SceneQuery::Match("EventEnterView/Bottom").at(0)->GetComponent<Button>()->IsInteractable());
+}
+
+TEST_F(EventViewsTest, AnInvitationToASeasonCalledOffMeanwhileLeadsNowhere) {
+    StartOnMap(5);
+    Play("until EventEnterView 3\nwait 0.5\nexpect-text Bottom/Label go");
+    RemoteConfig config = *RemoteConfigCache::Instance().Config();
+    config.game_config.activity_config.at(0).force_close = true;
+    RemoteConfigCache::Instance().ReloadConfig(config);
+    ActivityController::Instance().CheckActivity();
+    ASSERT_FALSE(ActivityController::Instance().OpenedEvent());
+
+    Play("tap Bottom\nwait 2");
+    EXPECT_FALSE(Player().IsInEvent());
+    EXPECT_FALSE(Game().IsOpen("MapChangedView"));
+    EXPECT_FALSE(Game().IsOpen("EventEnterView"));
+    EXPECT_EQ(Player().CurrentMapId(), 5);
 }
 
 TEST_F(EventViewsTest, ClosingInTheEventWorldGoesHomeFirstAndThenWipesIt) {

@@ -33,6 +33,11 @@ constexpr float kScrollEndLeft = 0.01f;
 constexpr const char* kTopPrizesHeader = "Prizes of the top rank";
 constexpr const char* kOwnPrizesHeader = "Prizes of your rank";
 
+// A final board may leave the player out, and there is no rank 0 to show.
+std::string RankText(int rank) {
+    return rank < 1 ? "-" : fmt::format("#{}", rank);
+}
+
 }  // namespace
 
 KV_REGISTER_COMPONENT(EventEnterView);
@@ -199,7 +204,7 @@ void EventEnterView::ShowEnded() {
         });
     } else {
         SetBottom(true);
-        _txtRank->SetText(fmt::format("#{}", _eventActivity->Rank()));
+        _txtRank->SetText(RankText(_eventActivity->Rank()));
     }
 }
 
@@ -224,8 +229,7 @@ void EventEnterView::ShowOngoing() {
     _objCountdown->SetActive(true);
     _txtBtn->SetText("go");
     _txtTip->SetText("Claim your rewards after the event ends");
-    const int rank = _eventActivity->Rank();
-    _txtRank->SetText(rank < 1 ? "-" : fmt::format("#{}", rank));
+    _txtRank->SetText(RankText(_eventActivity->Rank()));
     OnCountdown(_eventActivity->RemainTime());
     if (const auto& countDown = _eventActivity->CountDown()) {
         countDown->OnCountdown.Connect(m_ActivityListeners, [this](std::int64_t remain) { OnCountdown(remain); });
@@ -264,6 +268,11 @@ void EventEnterView::OnCloseClicked() {
 void EventEnterView::OnBottomClicked() {
     const auto activity = _eventActivity;
     if (!activity) {
+        return;
+    }
+    // The season was called off while the page was up: its world is wiped and must stay so until the next one.
+    if (activity->IsClosed()) {
+        Close();
         return;
     }
     if (activity->States() == Ongoing) {
