@@ -144,31 +144,36 @@ PixelRect TextureCache::Reserve(Entry& entry, int width, int height, Vec2 extent
 }
 
 void TextureCache::EndFrame() {
-    // Reading and unpacking take the time; uploading is a copy, and the context belongs to this thread. The largest
-    // pictures start first, so that none is left to run alone at the end.
+    // Reading and unpacking take the time, on workers; uploading is a copy, done here as each picture is ready, since
+    // the context belongs to this thread. The largest pictures start first, so that none is left to run alone at the
+    // end.
     std::ranges::sort(m_Pending, std::greater(), [](const Pending& pending) { return pending.width * pending.height; });
-    RunInParallel(m_Pending.size(), [this](std::size_t index) {
-        Pending& pending = m_Pending[index];
-        Bitmap pixels;
-        try {
-            pixels = pending.key.picture->HalvedPixels(pending.key.halvings).pixels;
-        } catch (const std::exception& error) {
-            Log::Error("A picture cannot be read: {}", error.what());
-        }
-        if (pixels.width != pending.width || pixels.height != pending.height) {
-            // A picture that could not be read has been logged already, and is left out as this one is.
-            if (!pixels.IsEmpty()) {
-                Log::Error("A picture has {}x{} pixels where {}x{} were expected, so it is left out", pixels.width,
-                           pixels.height, pending.width, pending.height);
+    RunInParallel(
+        m_Pending.size(),
+        [this](std::size_t index) {
+            Pending& pending = m_Pending[index];
+            Bitmap pixels;
+            try {
+                pixels = pending.key.picture->HalvedPixels(pending.key.halvings).pixels;
+            } catch (const std::exception& error) {
+                Log::Error("A picture cannot be read: {}", error.what());
             }
-            pixels = Bitmap(pending.width, pending.height);
-        }
-        pending.pixels = Framed(std::move(pixels), pending.key.tone, pending.ownsTexture);
-        m_Device.PutInTextureOrder(pending.pixels);
-    });
-    for (const Pending& pending : m_Pending) {
-        m_Device.UploadInTextureOrder(pending.texture, pending.area.x, pending.area.y, pending.pixels);
-    }
+            if (pixels.width != pending.width || pixels.height != pending.height) {
+                // A picture that could not be read has been logged already, and is left out as this one is.
+                if (!pixels.IsEmpty()) {
+                    Log::Error("A picture has {}x{} pixels where {}x{} were expected, so it is left out", pixels.width,
+                               pixels.height, pending.width, pending.height);
+                }
+                pixels = Bitmap(pending.width, pending.height);
+            }
+            pending.pixels = Framed(std::move(pixels), pending.key.tone, pending.ownsTexture);
+            m_Device.PutInTextureOrder(pending.pixels);
+        },
+        [this](std::size_t index) {
+            Pending& pending = m_Pending[index];
+            m_Device.UploadInTextureOrder(pending.texture, pending.area.x, pending.area.y, pending.pixels);
+            pending.pixels = {};
+        });
     m_Pending.clear();
 }
 
