@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "engine/render/bitmap.h"
 
 namespace kelvario {
+
+// A recolouring that is baked into the cached pixels, so that one shader and one draw call serve all of them.
+enum class Tone : std::uint8_t { Normal, Grey, White };
 
 // A picture's pixels halved a number of times, with the extent of the whole picture in those pixels: a side of odd
 // length leaves the last pixel only half covered.
@@ -51,6 +55,23 @@ public:
     // A picture that can tell its shape without reading its pixels has them read on a worker thread, together with the
     // others first drawn in the same frame: its HalvedPixels must then be safe on any thread.
     virtual std::optional<PictureShape> Shape() const { return std::nullopt; }
+
+private:
+    friend class TextureCache;
+    // Where the texture cache last found this picture: it draws the same ones every frame. A copy of the picture
+    // starts without, since the place is this picture's own.
+    struct CachedPlace {
+        CachedPlace() = default;
+        CachedPlace(const CachedPlace& /*other*/) {}
+        CachedPlace& operator=(const CachedPlace& /*other*/) { return *this; }
+        ~CachedPlace() = default;
+
+        std::uint64_t generation = 0;
+        Tone tone{};
+        int halvings = 0;
+        void* entry = nullptr;
+    };
+    mutable CachedPlace m_CachedPlace;
 };
 
 // A picture that is kept in memory.
@@ -62,8 +83,5 @@ public:
 private:
     Bitmap m_Bitmap;
 };
-
-// A recolouring that is baked into the cached pixels, so that one shader and one draw call serve all of them.
-enum class Tone : std::uint8_t { Normal, Grey, White };
 
 }  // namespace kelvario

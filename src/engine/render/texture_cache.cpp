@@ -3,6 +3,7 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
 
@@ -40,6 +41,13 @@ Bitmap Framed(Bitmap pixels, Tone tone, bool ownsTexture) {
     return pixels.Cropped({-kPadding, -kPadding, pixels.width + 2 * kPadding, pixels.height + 2 * kPadding});
 }
 
+// Unique over all caches of the run, so that a picture's cached place never names an entry of another cache, nor one
+// that has been dropped.
+std::uint64_t NewGeneration() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 struct TextureCache::Page {
@@ -66,7 +74,7 @@ std::size_t TextureCache::KeyHash::operator()(const Key& key) const {
     return std::hash<const Picture*>{}(key.picture) * 31 + static_cast<std::size_t>(key.tone) * 8 + key.halvings;
 }
 
-TextureCache::TextureCache(GlDevice& device) : m_Device(device) {}
+TextureCache::TextureCache(GlDevice& device) : m_Device(device), m_Generation(NewGeneration()) {}
 
 TextureCache::~TextureCache() {
     DropPages();
@@ -96,13 +104,24 @@ void TextureCache::BeginFrame(int viewportWidth) {
 }
 
 TextureCache::Slot TextureCache::Find(const Picture& picture, Tone tone, int halvings) {
-    const Key key{&picture, tone, halvings};
-    auto found = m_Entries.find(key);
-    if (found == m_Entries.end()) {
-        found = m_Entries.emplace(key, Load(key)).first;
+    Picture::CachedPlace& place = picture.m_CachedPlace;
+    Entry* entry = static_cast<Entry*>(place.entry);
+    if (place.generation != m_Generation || place.tone != tone || place.halvings != halvings) {
+        const Key key{&picture, tone, halvings};
+        auto found = m_Entries.find(key);
+        if (found == m_Entries.end()) {
+            found = m_Entries.emplace(key, Load(key)).first;
+        }
+        // Entries stay where they are until one is dropped, which starts a new generation.
+        entry = &found->second;
+        place = {};
+        place.generation = m_Generation;
+        place.tone = tone;
+        place.halvings = halvings;
+        place.entry = entry;
     }
-    found->second.lastUsedFrame = m_Frame;
-    return found->second.slot;
+    entry->lastUsedFrame = m_Frame;
+    return entry->slot;
 }
 
 TextureCache::Entry TextureCache::Load(const Key& key) {
@@ -189,7 +208,7 @@ const TextureCache::Page& TextureCache::Allocate(PixelRect& area) {
 }
 
 void TextureCache::DropIdleBackdrops() {
-    std::erase_if(m_Entries, [&](const auto& item) {
+    const auto dropped = std::erase_if(m_Entries, [&](const auto& item) {
         const Entry& entry = item.second;
         const bool isIdle = entry.ownsTexture && m_Frame - entry.lastUsedFrame > kIdleFrames;
         if (isIdle) {
@@ -197,9 +216,13 @@ void TextureCache::DropIdleBackdrops() {
         }
         return isIdle;
     });
+    if (dropped > 0) {
+        m_Generation = NewGeneration();
+    }
 }
 
 void TextureCache::DropPages() {
+    m_Generation = NewGeneration();
     std::erase_if(m_Entries, [](const auto& item) { return !item.second.ownsTexture; });
     for (const auto& page : m_Pages) {
         m_Device.DeleteTexture(page->texture);

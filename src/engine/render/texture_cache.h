@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -81,6 +82,8 @@ private:
     int m_Frame = 0;
     int m_RefillFrame = 0;
     std::size_t m_PagesNeeded = 1;
+    // Changes whenever an entry is dropped.
+    std::uint64_t m_Generation = 0;
 };
 
 }  // namespace kelvario

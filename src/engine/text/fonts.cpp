@@ -220,9 +220,18 @@ std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view text) {
     return glyphs;
 }
 
+std::size_t Fonts::ImageKeyHash::operator()(const ImageKey& key) const {
+    std::size_t hash = std::hash<std::uint32_t>{}(key.index);
+    for (const std::size_t part :
+         {std::hash<int>{}(key.face), std::hash<int>{}(key.size), std::hash<float>{}(key.outline)}) {
+        hash = hash * 31 + part;
+    }
+    return hash;
+}
+
 const GlyphImage& Fonts::Image(GlyphId glyph, float pixelsPerEm, float outline) {
     const int size = IsColored(glyph) ? 0 : RasterSize(pixelsPerEm);
-    const std::tuple key{glyph.index, glyph.face, size, outline};
+    const ImageKey key{glyph.index, glyph.face, size, outline};
     if (const auto found = m_Images.find(key); found != m_Images.end()) {
         return found->second;
     }

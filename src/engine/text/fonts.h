@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string_view>
-#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/picture.h"
@@ -55,12 +54,24 @@ public:
 
 private:
     class Face;
+    // Asked for every glyph of every label in every frame.
+    struct ImageKey {
+        std::uint32_t index;
+        int face;
+        int size;
+        float outline;
+
+        bool operator==(const ImageKey&) const = default;
+    };
+    struct ImageKeyHash {
+        std::size_t operator()(const ImageKey& key) const;
+    };
 
     int FaceFor(std::u32string_view rest, int previous);
 
     FT_LibraryRec_* m_Library = nullptr;
     std::vector<std::unique_ptr<Face>> m_Faces;
-    std::map<std::tuple<std::uint32_t, int, int, float>, GlyphImage> m_Images;
+    std::unordered_map<ImageKey, GlyphImage, ImageKeyHash> m_Images;
 };
 
 }  // namespace kelvario
