@@ -80,10 +80,8 @@ void EventEnterView::OnInit(const std::any& userData) {
 
 void EventEnterView::OnOpen(const std::any& userData) {
     GameFormEx::OnOpen(userData);
-    _eventActivity = EventActivityOf(userData);
+    _eventActivity = EventActivityOrClose(*this, userData);
     if (!_eventActivity) {
-        Log::Warning("event activity data lost!");
-        Close();
         return;
     }
     _hasFetchedRank = false;

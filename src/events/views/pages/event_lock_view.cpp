@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "data/constant.h"
-#include "engine/core/log.h"
 #include "engine/render/image.h"
 #include "engine/scene/fields.h"
 #include "engine/text/text.h"
@@ -34,10 +33,8 @@ void EventLockView::OnInit(const std::any& userData) {
 
 void EventLockView::OnOpen(const std::any& userData) {
     GameFormEx::OnOpen(userData);
-    _eventActivity = EventActivityOf(userData);
+    _eventActivity = EventActivityOrClose(*this, userData);
     if (!_eventActivity) {
-        Log::Warning("event activity data lost!");
-        Close();
         return;
     }
     _txtTitle->SetText(_eventActivity->EventName());
