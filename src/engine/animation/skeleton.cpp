@@ -152,14 +152,6 @@ void Skeleton::Start(Lane& lane, Entry entry) const {
     ++lane.starts;
 }
 
-void Skeleton::ClearTrack(std::size_t track) {
-    Lane& lane = m_Lanes[track];
-    lane.queue.clear();
-    lane.current = {};
-    lane.fadeLeft = 0;
-    ++lane.starts;
-}
-
 std::string_view Skeleton::CurrentClip(std::size_t track) const {
     const auto lane = m_Lanes.find(track);
     const Clip* clip = lane == m_Lanes.end() ? nullptr : lane->second.current.clip;

@@ -18,7 +18,6 @@ public:
     void Play(std::string_view clip, bool loop, std::size_t track = 0);
     // Plays it when the clip before it has come to its end.
     void Queue(std::string_view clip, bool loop, std::size_t track = 0);
-    void ClearTrack(std::size_t track = 0);
     // Empty when the track plays nothing.
     std::string_view CurrentClip(std::size_t track = 0) const;
     std::vector<std::string> ClipNames() const;

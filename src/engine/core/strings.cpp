@@ -68,10 +68,6 @@ std::string ToLower(std::string_view text) {
     return ShiftLetters(text, 'A', 'a');
 }
 
-std::string ToUpper(std::string_view text) {
-    return ShiftLetters(text, 'a', 'A');
-}
-
 std::size_t CountCharacters(std::string_view text) {
     return static_cast<std::size_t>(std::ranges::count_if(text, StartsCharacter));
 }

@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include <sys/utsname.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -13,8 +12,6 @@
 
 namespace kelvario::Device {
 namespace {
-
-constexpr long kBytesPerMegabyte = 1L << 20;
 
 utsname System() {
     utsname system{};
@@ -64,10 +61,6 @@ std::string LanguageCode() {
 
 std::string CountryCode() {
     return Locale().substr(3);
-}
-
-int MemoryMegabytes() {
-    return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / kBytesPerMegabyte);
 }
 
 int StandardUtcOffsetSeconds() {

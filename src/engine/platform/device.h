@@ -18,7 +18,6 @@ std::string UniqueId();
 // From the locale, such as "en" and "US"; those two when it names none.
 std::string LanguageCode();
 std::string CountryCode();
-int MemoryMegabytes();
 // The time zone's offset from UTC without daylight saving; east is positive.
 int StandardUtcOffsetSeconds();
 

@@ -18,11 +18,6 @@ void Image::SetNativeSize() {
     }
 }
 
-void Image::SetFillMethod(FillMethod method, bool isReversed) {
-    m_FillMethod = method;
-    m_IsFillReversed = isReversed;
-}
-
 void Image::SetFillAmount(float amount) {
     m_FillAmount = Clamp01(amount);
 }

@@ -22,7 +22,6 @@ public:
 
     // A fill runs from the left, from the bottom, or clockwise from the top; reversed, the other way.
     FillMethod GetFillMethod() const { return m_FillMethod; }
-    void SetFillMethod(FillMethod method, bool isReversed = false);
     float FillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount);
 

@@ -125,13 +125,6 @@ bool SceneObject::IsBelow(const SceneObject& ancestor) const {
     return this == &ancestor || (m_Parent && m_Parent->IsBelow(ancestor));
 }
 
-int SceneObject::SiblingIndex() const {
-    if (!m_Parent) {
-        return 0;
-    }
-    return static_cast<int>(std::ranges::find(m_Parent->m_Children, this) - m_Parent->m_Children.begin());
-}
-
 void SceneObject::SetSiblingIndex(int index) {
     if (m_Parent) {
         auto& siblings = m_Parent->m_Children;

@@ -49,7 +49,6 @@ public:
     const std::vector<SceneObject*>& Children() const { return m_Children; }
     int ChildCount() const { return static_cast<int>(m_Children.size()); }
     SceneObject& Child(int index) const { return *m_Children.at(static_cast<std::size_t>(index)); }
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();

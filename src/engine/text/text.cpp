@@ -75,11 +75,6 @@ void Text::SetWrap(bool wraps) {
     Invalidate();
 }
 
-void Text::SetShrinkToFit(bool shrinks) {
-    m_Shrinks = shrinks;
-    Invalidate();
-}
-
 float Text::PreferredWidth() const {
     return Layout().Break(INFINITY, m_LineSpacing).width;
 }

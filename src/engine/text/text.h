@@ -35,7 +35,6 @@ public:
     void SetAlignment(TextAlign align) { m_Align = align; }
     void SetVerticalAlignment(TextVerticalAlign align) { m_VerticalAlign = align; }
     void SetWrap(bool wraps);
-    void SetShrinkToFit(bool shrinks);
 
     // At full size: the width without wrapping, and the height when wrapped to the present width. Always up to date.
     float PreferredWidth() const;

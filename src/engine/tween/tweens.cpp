@@ -222,12 +222,6 @@ void KillAll(const Owner& owner, bool complete) {
     }
 }
 
-bool IsAnyPlaying(const Owner& owner) {
-    return std::ranges::any_of(TweenRunner::Alive(), [&](const auto& timeline) {
-        return timeline->options.owner == owner && timeline->IsPlaying();
-    });
-}
-
 int AliveCount() {
     return static_cast<int>(TweenRunner::Alive().size());
 }

@@ -58,7 +58,6 @@ Tween ValueFrom(Owner owner, std::function<double()> read, double to, float seco
 // Kills the tweens and sequences with this owner, but not those inside a sequence of another. An object and its
 // components are different owners.
 void KillAll(const Owner& owner, bool complete = false);
-bool IsAnyPlaying(const Owner& owner);
 int AliveCount();
 
 }  // namespace Tweens

@@ -108,11 +108,6 @@ void FitContent::Arrange(std::size_t axis) {
     }
 }
 
-void LayoutElement::SetIgnored(bool ignored) {
-    m_IsIgnored = ignored;
-    Object().InvalidateLayout();
-}
-
 void LayoutElement::SetPreferredSize(Vec2 size) {
     m_Preferred = size;
     Object().InvalidateLayout();

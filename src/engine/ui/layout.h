@@ -65,7 +65,6 @@ private:
 class LayoutElement final : public Component, public LayoutSource {
 public:
     bool IsIgnored() const { return m_IsIgnored; }
-    void SetIgnored(bool ignored);
     void SetPreferredSize(Vec2 size);
 
     float MinSize(std::size_t axis) const { return m_Minimum[axis]; }

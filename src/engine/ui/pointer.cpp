@@ -174,8 +174,4 @@ void SetMultiTouchEnabled(bool enabled) {
     RunState<Finger>().multiTouch = enabled;
 }
 
-bool IsMultiTouchEnabled() {
-    return RunState<Finger>().multiTouch;
-}
-
 }  // namespace kelvario::Pointer

@@ -84,7 +84,6 @@ SceneObject* PressTargetAt(Vec2 position);
 
 // The game only ever sees one finger; a port with a touch screen reads this to drop the others.
 void SetMultiTouchEnabled(bool enabled);
-bool IsMultiTouchEnabled();
 
 }  // namespace Pointer
 

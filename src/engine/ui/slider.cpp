@@ -25,12 +25,6 @@ void Slider::SetValueWithoutNotify(float value) {
     }
 }
 
-void Slider::SetRange(float min, float max) {
-    m_Min = min;
-    m_Max = max;
-    SetValue(m_Value);
-}
-
 void Slider::Bind(Fields& fields) {
     Control::Bind(fields);
     fields("min", m_Min);

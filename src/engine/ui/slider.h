@@ -16,7 +16,6 @@ public:
     float Value() const { return m_Value; }
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
-    void SetRange(float min, float max);
 
     void Bind(Fields& fields) override;
     void OnPointerDown(const PointerEvent& event) override;

@@ -24,16 +24,6 @@ std::shared_ptr<Fsm> FsmComponent::GetFsm(std::string_view name) const {
     return nullptr;
 }
 
-bool FsmComponent::DestroyFsm(std::string_view name) {
-    const auto machine = GetFsm(name);
-    if (!machine) {
-        return false;
-    }
-    std::erase(m_Machines, machine);
-    machine->Shutdown();
-    return true;
-}
-
 void FsmComponent::UpdateModule(float elapseSeconds, float realElapseSeconds) {
     const auto machines = m_Machines;
     for (const auto& machine : machines) {

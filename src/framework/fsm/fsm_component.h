@@ -17,9 +17,6 @@ public:
     std::shared_ptr<Fsm> CreateFsm(std::string name, std::vector<std::unique_ptr<FsmState>> states);
     std::shared_ptr<Fsm> GetFsm(std::string_view name) const;
 
-    // A machine may destroy itself from inside one of its states.
-    bool DestroyFsm(std::string_view name);
-
     // The procedures are a state machine, and they must end while every other module still works.
     int ModulePriority() const override { return kProcedurePriority; }
     void UpdateModule(float elapseSeconds, float realElapseSeconds) override;

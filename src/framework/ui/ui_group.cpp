@@ -22,10 +22,6 @@ UIGroupHelperBase* UIGroup::Helper() const {
     return m_Helper.Get();
 }
 
-UIForm* UIGroup::CurrentUIForm() const {
-    return m_Forms.empty() ? nullptr : m_Forms.back().Get();
-}
-
 UIForm* UIGroup::GetUIForm(std::string_view uiFormAssetName) const {
     for (const auto& form : m_Forms) {
         if (form && form->UIFormAssetName() == uiFormAssetName) {

@@ -28,7 +28,6 @@ public:
     UIGroupHelperBase* Helper() const;
 
     int UIFormCount() const { return static_cast<int>(m_Forms.size()); }
-    UIForm* CurrentUIForm() const;
     bool HasUIForm(std::string_view uiFormAssetName) const { return GetUIForm(uiFormAssetName) != nullptr; }
     UIForm* GetUIForm(std::string_view uiFormAssetName) const;
     UIForm* GetUIForm(int serialId) const;

@@ -55,16 +55,6 @@ void CusScrollRect::SetScrollbar(std::size_t axis, Scrollbar* scrollbar) {
     }
 }
 
-void CusScrollRect::SetScrollbarVisibility(std::size_t axis, ScrollbarVisibility visibility) {
-    m_Bars[axis].visibility = visibility;
-    m_IsRoomStale = true;
-}
-
-void CusScrollRect::SetScrollbarSpacing(std::size_t axis, float spacing) {
-    m_Bars[axis].spacing = spacing;
-    m_IsRoomStale = true;
-}
-
 void CusScrollRect::OnCreate() {
     onValueChanged.Connect(this, [this](Vec2) { UpdateScrollbars(); });
 }

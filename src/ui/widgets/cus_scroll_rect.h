@@ -16,9 +16,6 @@ class CusScrollRect final : public ScrollView {
 public:
     Scrollbar* GetScrollbar(std::size_t axis) const;
     void SetScrollbar(std::size_t axis, Scrollbar* scrollbar);
-    void SetScrollbarVisibility(std::size_t axis, ScrollbarVisibility visibility);
-    // The gap between the viewport and a scrollbar that it makes room for.
-    void SetScrollbarSpacing(std::size_t axis, float spacing);
 
     void Bind(Fields& fields) override;
 
