@@ -28,7 +28,6 @@ constexpr double kWarmUpSeconds = 1;
 constexpr double kOfflinePageSeconds = 5;
 constexpr const char* kTapArea = "TapArea";
 constexpr const char* kClose = "Close";
-constexpr int kMostPopups = 5;
 
 // A player who has come this far has seen the map's stories, which would otherwise cover the screen being measured.
 void SeeEveryStory() {
@@ -64,13 +63,6 @@ void ReportErrors(const Driver& game) {
     if (const auto errors = game.Errors(); !errors.empty()) {
         fmt::print(stderr, "kelvario-bench: the game logged {} errors on the way, the first: {}\n", errors.size(),
                    errors.front());
-    }
-}
-
-// Offers and stories that open by themselves over the main screen are closed, as a player would.
-void ClosePopups(Driver& game) {
-    for (int left = kMostPopups; left > 0 && game.CanReach(kClose); --left) {
-        game.Tap(kClose);
     }
 }
 
@@ -136,7 +128,7 @@ GameFigures MeasureGame(const Plan& plan) {
         throw std::runtime_error("the later launches did not find the upgrades of the first");
     }
 
-    ClosePopups(game);
+    Career::CloseWhatCovers(game);
     game.Press(kTapArea);
     game.Wait(kWarmUpSeconds);
     FrameTimes held;
@@ -166,7 +158,7 @@ GameFigures MeasureGame(const Plan& plan) {
     }
     figures.offlineSeconds = Median(returns);
 
-    ClosePopups(game);
+    Career::CloseWhatCovers(game);
     figures.list = MeasureListScrolling(
         game, [&] { launch->DrawFrame(); }, plan.listFrames, plan.listRounds);
     figures.peakMegabytes = PeakMegabytes();

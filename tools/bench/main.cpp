@@ -7,11 +7,11 @@
 #include "bench/bare_window.h"
 #include "bench/game_session.h"
 #include "bench/report.h"
+#include "play/career.h"
 
 namespace kelvario::Bench {
 namespace {
 
-constexpr int kLastMap = 13;
 // The game's own window size.
 constexpr WindowSize kSize{540, 960};
 
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     app.add_flag("--json", asJson, "Prints one JSON object of the figures");
     app.add_flag("--quick", isQuick, "Runs each measurement only briefly: the figures show that it works, no more");
     app.add_option("--map", map, "Measures the fully upgraded studio of this career map")
-        ->check(CLI::Range(1, kLastMap))
+        ->check(CLI::Range(1, kelvario::Career::kLastMap))
         ->default_val(1);
     CLI11_PARSE(app, argc, argv);
 

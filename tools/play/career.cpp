@@ -71,12 +71,8 @@ void WaitForTheMap(Driver& driver, int map) {
     }
 }
 
-void MoveToNextMap(Driver& driver) {
+void TurnTheDial(Driver& driver) {
     const int map = Player().CurrentMapId();
-    FinishMap();
-    driver.Restart();
-    driver.Until("MainView");
-    CloseWhatCovers(driver);
     // The dial fills up with the last upgrades before it takes a tap.
     driver.Wait(kRestSeconds);
     CloseWhatCovers(driver);
@@ -84,6 +80,14 @@ void MoveToNextMap(Driver& driver) {
     driver.Wait(1);
     CloseWhatCovers(driver);
     WaitForTheMap(driver, map + 1);
+}
+
+void MoveToNextMap(Driver& driver) {
+    FinishMap();
+    driver.Restart();
+    driver.Until("MainView");
+    CloseWhatCovers(driver);
+    TurnTheDial(driver);
 }
 
 }  // namespace kelvario::Career

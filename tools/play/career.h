@@ -8,6 +8,9 @@ class Driver;
 // next map is reached by the dial, as a player reaches it.
 namespace kelvario::Career {
 
+// The last map of the career.
+constexpr int kLastMap = 13;
+
 // Buys levels of every item of the loaded map until each shows that stage or its last.
 void BuyUpToStage(int stage);
 // Buys every level of the loaded map.
@@ -18,7 +21,9 @@ bool IsMapFinished();
 void CloseWhatCovers(Driver& driver);
 // Waits until the given map is loaded and its change has played; throws PlayError if another map is.
 void WaitForTheMap(Driver& driver, int map);
-// Finishes the loaded map, launches again so that the studio shows it, and goes on to the next map by the dial.
+// Goes on from a finished map, whose studio shows it, to the next one by the dial.
+void TurnTheDial(Driver& driver);
+// Finishes the loaded map, launches again so that the studio shows it, and turns the dial.
 void MoveToNextMap(Driver& driver);
 
 }  // namespace kelvario::Career

@@ -18,11 +18,11 @@ namespace {
 using Career::BuyUpToStage;
 using Career::CloseWhatCovers;
 using Career::FinishMap;
+using Career::kLastMap;
 using Career::WaitForTheMap;
 
 // A fixed Saturday noon, UTC, as in the played scenarios.
 constexpr std::int64_t kStart = 1'798'286'400;
-constexpr int kLastMap = 13;
 constexpr int kEventMaps[] = {10001, 10002};
 // Props have at most four stages, so the fourth is the fully upgraded shot.
 constexpr int kLastShownStage = 4;
@@ -95,10 +95,7 @@ int Run(const std::filesystem::path& folder, int firstMap, int lastMap, bool eve
             if (map < firstMap) {
                 Career::MoveToNextMap(driver);
             } else {
-                driver.Tap("Dial");
-                driver.Wait(1);
-                CloseWhatCovers(driver);
-                WaitForTheMap(driver, map + 1);
+                Career::TurnTheDial(driver);
             }
         }
     }
