@@ -69,6 +69,10 @@ void WindowLoop::Run() {
 }
 
 void WindowLoop::Draw() {
+    // The first frames go on undrawn while the drawing code compiles: the window shows nothing yet anyway.
+    if (m_Renderer.IsCompiling()) {
+        return;
+    }
     const WindowSize size = m_Window.PixelSize();
     m_Renderer.Draw(size.width, size.height, CanvasArea(size));
     m_Window.Present();

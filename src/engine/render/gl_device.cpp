@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/platform/context_loan.h"
+
 namespace kelvario {
 namespace {
 
@@ -112,19 +114,66 @@ GlDevice::GlDevice() : m_TextureFormat(BestTextureFormat()) {
 }
 
 GlDevice::~GlDevice() {
+    m_Compiling.reset();
     glDeleteBuffers(1, &m_VertexBuffer);
     for (const GLuint program : m_Programs) {
         glDeleteProgram(program);
     }
 }
 
+void GlDevice::CompileUsualStatesMeanwhile() {
+    Settle();
+    m_Compiling = std::make_unique<ContextLoan>([this] { CompileUsualStates(); });
+}
+
+bool GlDevice::IsCompiling() const {
+    return m_Compiling != nullptr && !m_Compiling->HasEnded();
+}
+
+void GlDevice::CompileUsualStates() {
+    // Whether a texture's sides are powers of two is part of what is compiled: an atlas page's are, a backdrop's
+    // seldom are.
+    const TextureId page = NewTexture(4, 4);
+    const TextureId backdrop = NewTexture(3, 3);
+    // Nothing is drawn, but the code is compiled all the same.
+    const std::array<DeviceVertex, 3> noArea{};
+    SetVertices(noArea);
+    const auto compile = [&](const DrawState& state) {
+        Use(state);
+        glDrawArrays(GL_TRIANGLES, 0, noArea.size());
+    };
+    compile({.texture = backdrop, .skipsTint = true, .skipsBlending = true});
+    for (const bool skipsTint : {false, true}) {
+        for (const bool skipsBlending : {false, true}) {
+            compile({.texture = page, .skipsTint = skipsTint, .skipsBlending = skipsBlending});
+        }
+    }
+    for (const TextureId texture : {page, backdrop}) {
+        glDeleteTextures(1, &texture);
+    }
+}
+
+void GlDevice::Settle() const {
+    if (m_Compiling != nullptr) {
+        // Cleared first, so that a compile that failed is reported once.
+        const auto compiling = std::move(m_Compiling);
+        compiling->Return();
+    }
+}
+
 int GlDevice::LargestTextureSide() const {
+    Settle();
     GLint side = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
     return side;
 }
 
 TextureId GlDevice::CreateTexture(int width, int height) {
+    Settle();
+    return NewTexture(width, height);
+}
+
+TextureId GlDevice::NewTexture(int width, int height) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -151,30 +200,25 @@ void GlDevice::PutInTextureOrder(Bitmap& pixels) const {
 }
 
 void GlDevice::UploadInTextureOrder(TextureId texture, int x, int y, const Bitmap& pixels) {
+    Settle();
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, m_TextureFormat, GL_UNSIGNED_BYTE,
                     pixels.pixels.data());
 }
 
 void GlDevice::DeleteTexture(TextureId texture) {
+    Settle();
     glDeleteTextures(1, &texture);
 }
 
 void GlDevice::Draw(const DrawList& list, int surfaceWidth, int surfaceHeight, const PixelRect& viewport) {
+    Settle();
     glViewport(viewport.x, surfaceHeight - viewport.y - viewport.height, viewport.width, viewport.height);
     if (!list.coversViewport || viewport != PixelRect{0, 0, surfaceWidth, surfaceHeight}) {
         glClearColor(kBarColor[0], kBarColor[1], kBarColor[2], 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DeviceVertex)),
-                 list.vertices.data(), GL_STREAM_DRAW);
-    DescribeAttribute(kPosition, 2, GL_FLOAT, offsetof(DeviceVertex, x));
-    DescribeAttribute(kUv, 2, GL_FLOAT, offsetof(DeviceVertex, u));
-    DescribeAttribute(kMaskUv, 2, GL_FLOAT, offsetof(DeviceVertex, maskU));
-    DescribeAttribute(kColor, 4, GL_UNSIGNED_BYTE, offsetof(DeviceVertex, color));
-    glDisable(GL_DITHER);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    SetVertices(list.vertices);
     for (const Batch& batch : list.batches) {
         Use(batch.state);
         glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
@@ -182,6 +226,7 @@ void GlDevice::Draw(const DrawList& list, int surfaceWidth, int surfaceHeight, c
 }
 
 Bitmap GlDevice::ReadSurface(int width, int height) const {
+    Settle();
     Bitmap image(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     for (Pixel& pixel : image.pixels) {
@@ -191,6 +236,17 @@ Bitmap GlDevice::ReadSurface(int width, int height) const {
         std::swap_ranges(&image.At(0, y), &image.At(0, y) + width, &image.At(0, height - 1 - y));
     }
     return image;
+}
+
+void GlDevice::SetVertices(std::span<const DeviceVertex> vertices) {
+    glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    DescribeAttribute(kPosition, 2, GL_FLOAT, offsetof(DeviceVertex, x));
+    DescribeAttribute(kUv, 2, GL_FLOAT, offsetof(DeviceVertex, u));
+    DescribeAttribute(kMaskUv, 2, GL_FLOAT, offsetof(DeviceVertex, maskU));
+    DescribeAttribute(kColor, 4, GL_UNSIGNED_BYTE, offsetof(DeviceVertex, color));
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void GlDevice::Use(const DrawState& state) {

@@ -2,12 +2,15 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/bitmap.h"
 
 namespace kelvario {
 
+class ContextLoan;
 using TextureId = unsigned int;
 
 struct DeviceVertex {
@@ -52,6 +55,12 @@ public:
     GlDevice(const GlDevice&) = delete;
     GlDevice& operator=(const GlDevice&) = delete;
 
+    // A software rasteriser compiles code for each shader and state the first time that a draw uses them, which stalls
+    // that frame. This has it done on a worker thread for the states that nearly every frame draws with, while the
+    // caller goes on with what needs no GL; any other use of the device waits for it to end.
+    void CompileUsualStatesMeanwhile();
+    bool IsCompiling() const;
+
     int LargestTextureSide() const;
     TextureId CreateTexture(int width, int height);
     void Upload(TextureId texture, int x, int y, Bitmap pixels);
@@ -65,11 +74,17 @@ public:
     Bitmap ReadSurface(int width, int height) const;
 
 private:
+    void CompileUsualStates();
+    // Takes the context back from a compile that may still be running.
+    void Settle() const;
+    TextureId NewTexture(int width, int height);
+    void SetVertices(std::span<const DeviceVertex> vertices);
     void Use(const DrawState& state);
 
     std::array<unsigned int, 3> m_Programs{};
     unsigned int m_TextureFormat = 0;
     unsigned int m_VertexBuffer = 0;
+    mutable std::unique_ptr<ContextLoan> m_Compiling;
 };
 
 }  // namespace kelvario

@@ -14,6 +14,10 @@ class SceneObject;
 // needs a current OpenGL context for as long as it lives.
 class Renderer {
 public:
+    // The drawing code is compiled while the caller goes on, and the first draw waits for it if it must.
+    Renderer() { m_Device.CompileUsualStatesMeanwhile(); }
+    // A frame drawn meanwhile would wait for the compile.
+    bool IsCompiling() const { return m_Device.IsCompiling(); }
     // Draws into `viewport` of the current window, whose size in pixels is given.
     void Draw(int surfaceWidth, int surfaceHeight, const PixelRect& viewport);
     // What was just drawn, before it is presented.
