@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/assets.h"
 #include "engine/core/guarded.h"
+#include "engine/platform/memory_pools.h"
 #include "engine/platform/window_loop.h"
 #include "engine/render/sprite.h"
 
@@ -49,6 +50,7 @@ Engine::QuitRequest Play(const LaunchOptions& options) {
 
 int main(int argc, char** argv) {
     using namespace kelvario;
+    LimitMemoryPools();
     const CommandLine commandLine = ParseCommandLine(Program::Game, argc, argv);
     if (commandLine.exitCode) {
         return *commandLine.exitCode;

@@ -7,6 +7,7 @@
 #include "bench/bare_window.h"
 #include "bench/game_session.h"
 #include "bench/report.h"
+#include "engine/platform/memory_pools.h"
 #include "play/career.h"
 
 namespace kelvario::Bench {
@@ -32,6 +33,8 @@ constexpr Plan kQuickPlan{
 
 int main(int argc, char** argv) {
     using namespace kelvario::Bench;
+    // As the game's own process does, for the bare window too.
+    kelvario::LimitMemoryPools();
     bool asJson = false;
     bool isQuick = false;
     int map = 1;
