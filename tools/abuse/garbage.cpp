@@ -57,7 +57,7 @@ SqlValue Garbage(Dice& dice) {
         case 9:
             return std::string("1,2,x,,-5");
         case 10:
-            return std::string("\xFF\xFE\x00\x01garbage", 12);
+            return std::string("\xFF\xFE\x00\x01garbage\x00", 12);
         default: {
             std::string bytes(static_cast<std::size_t>(dice.Uniform(1, 64)), ' ');
             for (char& byte : bytes) {
@@ -263,7 +263,8 @@ void FullDisk(AbuseRun& run, const std::string& base) {
         }
         driver.Wait(kSaveSeconds);
         monkey.GoBackToMainView();
-        const PreferenceMap held = Preferences::All();
+        // A copy: the restart replaces what All refers to.
+        const PreferenceMap held = Preferences::All();  // NOLINT(performance-unnecessary-copy-initialization)
         if (const std::string errors = run.NewErrors(driver.Errors(), 0); !errors.empty()) {
             run.Fault("garbage", "full disk", "errors after the disk had room again:" + errors);
         }

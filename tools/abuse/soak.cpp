@@ -148,7 +148,7 @@ void RunSoak(AbuseRun& run) {
         std::int64_t slack;
     } gauges[] = {{"memory", &Sample::memoryKb, 0.05, 2048}, {"scene objects", &Sample::objects, 0.5, 50},
                   {"timers", &Sample::timers, 0.0, 5},       {"routines", &Sample::routines, 0.0, 5},
-                  {"tweens", &Sample::tweens, 0.0, 10},      {"save size", &Sample::saveBytes, 0.5, 64 * 1024},
+                  {"tweens", &Sample::tweens, 0.0, 10},      {"save size", &Sample::saveBytes, 0.5, 65'536},
                   {"saved keys", &Sample::saveKeys, 0.0, 10}};
     for (const auto& gauge : gauges) {
         if (gauge.gauge == &Sample::memoryKb && kHoldsFreedMemory) {

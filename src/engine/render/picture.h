@@ -63,7 +63,10 @@ private:
     struct CachedPlace {
         CachedPlace() = default;
         CachedPlace(const CachedPlace& /*other*/) {}
-        CachedPlace& operator=(const CachedPlace& /*other*/) { return *this; }
+        // Copies nothing, so assigning a place to itself is no special case.
+        CachedPlace& operator=(const CachedPlace& /*other*/) {  // NOLINT(bugprone-unhandled-self-assignment)
+            return *this;
+        }
         ~CachedPlace() = default;
 
         std::uint64_t generation = 0;
