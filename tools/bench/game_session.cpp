@@ -15,6 +15,7 @@
 #include "engine/render/renderer.h"
 #include "play/career.h"
 #include "play/driver.h"
+#include "play/scene_query.h"
 #include "play/temporary_folder.h"
 
 namespace kelvario::Bench {
@@ -28,6 +29,7 @@ constexpr double kWarmUpSeconds = 1;
 constexpr double kOfflinePageSeconds = 5;
 constexpr const char* kTapArea = "TapArea";
 constexpr const char* kClose = "Close";
+constexpr int kMostHolds = 5;
 
 // A player who has come this far has seen the map's stories, which would otherwise cover the screen being measured.
 void SeeEveryStory() {
@@ -128,16 +130,26 @@ GameFigures MeasureGame(const Plan& plan) {
         throw std::runtime_error("the later launches did not find the upgrades of the first");
     }
 
-    Career::CloseWhatCovers(game);
-    game.Press(kTapArea);
-    game.Wait(kWarmUpSeconds);
+    // Only frames of the studio itself count. A pop-up that opens during the hold, as the savings bank's offer does
+    // once the bank can be bought, is closed without timing, and the hold begins again.
     FrameTimes held;
-    held.Run(plan.heldFrames, [&](int) {
-        game.RunFrame();
-        launch->DrawFrame();
-        figures.drawCalls = std::max(figures.drawCalls, renderer.DrawCalls());
-    });
-    game.Release();
+    for (int holds = 0; held.Count() < plan.heldFrames; ++holds) {
+        if (holds == kMostHolds) {
+            throw std::runtime_error(fmt::format("pop-ups kept covering the held studio (open: {})",
+                                                 fmt::join(SceneQuery::OpenForms(), ", ")));
+        }
+        Career::CloseWhatCovers(game);
+        game.Press(kTapArea);
+        game.Wait(kWarmUpSeconds);
+        while (held.Count() < plan.heldFrames && Career::IsStudioUncovered(game)) {
+            held.Time([&] {
+                game.RunFrame();
+                launch->DrawFrame();
+            });
+            figures.drawCalls = std::max(figures.drawCalls, renderer.DrawCalls());
+        }
+        game.Release();
+    }
     figures.frameSeconds = held.Median();
 
     game.Wait(kSettleSeconds);

@@ -23,10 +23,14 @@ public:
     template <class Frame>
     void Run(int count, Frame frame) {
         for (int i = 0; i < count; ++i) {
-            const Stopwatch watch;
-            frame(i);
-            m_Seconds.push_back(watch.Seconds());
+            Time([&] { frame(i); });
         }
+    }
+    template <class Frame>
+    void Time(Frame frame) {
+        const Stopwatch watch;
+        frame();
+        m_Seconds.push_back(watch.Seconds());
     }
 
     int Count() const { return static_cast<int>(m_Seconds.size()); }

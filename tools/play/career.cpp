@@ -45,13 +45,18 @@ bool IsMapFinished() {
     });
 }
 
+bool IsStudioUncovered(const Driver& driver) {
+    const std::vector<std::string> forms = SceneQuery::OpenForms();
+    return !forms.empty() && forms.back() == "MainView" && driver.CanReach("TapArea");
+}
+
 void CloseWhatCovers(Driver& driver) {
     for (int tries = 0; tries < kMostTries; ++tries) {
-        const std::vector<std::string> forms = SceneQuery::OpenForms();
-        const std::string top = forms.empty() ? "" : forms.back();
-        if (top == "MainView" && driver.CanReach("TapArea")) {
+        if (IsStudioUncovered(driver)) {
             return;
         }
+        const std::vector<std::string> forms = SceneQuery::OpenForms();
+        const std::string top = forms.empty() ? "" : forms.back();
         for (const std::string& target : {std::string("MoveIn"), top + "/Close", top, std::string("Close")}) {
             if (!top.empty() && driver.CanReach(target)) {
                 driver.Tap(target);

@@ -17,6 +17,9 @@ void BuyUpToStage(int stage);
 void FinishMap();
 bool IsMapFinished();
 
+// The studio is on top and takes a hold.
+bool IsStudioUncovered(const Driver& driver);
+
 // Closes whatever page, story or guide lies above the main view, the way a player would.
 void CloseWhatCovers(Driver& driver);
 // Waits until the given map is loaded and its change has played; throws PlayError if another map is.
