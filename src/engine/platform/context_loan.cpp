@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <system_error>
 #include <thread>
 
 namespace kelvario {
@@ -12,16 +13,17 @@ ContextLoan::ContextLoan(std::function<void()> job)
         m_HasEnded = true;
         return;
     }
-    m_Worker = std::thread([this] { RunLent(); });
+    try {
+        m_Worker = std::thread([this] { RunLent(); });
+    } catch (const std::system_error&) {
+        // No thread to lend it to: Return runs the job here.
+        SDL_GL_MakeCurrent(m_Window, m_Context);
+        m_HasEnded = true;
+    }
 }
 
 ContextLoan::~ContextLoan() {
     TakeBack();
-}
-
-bool ContextLoan::HasEnded() const {
-    const std::scoped_lock lock(m_Mutex);
-    return m_HasEnded;
 }
 
 void ContextLoan::Return() {
@@ -37,24 +39,16 @@ void ContextLoan::Return() {
 }
 
 void ContextLoan::RunLent() {
-    bool hasRun = false;
-    std::exception_ptr failure;
     if (SDL_GL_MakeCurrent(m_Window, m_Context) == 0) {
         try {
             m_Job();
         } catch (...) {
-            failure = std::current_exception();
+            m_Failure = std::current_exception();
         }
-        hasRun = true;
+        m_HasRun = true;
         SDL_GL_MakeCurrent(m_Window, nullptr);
     }
-    {
-        const std::scoped_lock lock(m_Mutex);
-        m_HasRun = hasRun;
-        m_Failure = failure;
-        m_HasEnded = true;
-    }
-    m_HasEndedSignal.notify_one();
+    m_HasEnded = true;
 }
 
 void ContextLoan::TakeBack() {
@@ -62,9 +56,6 @@ void ContextLoan::TakeBack() {
         return;
     }
     m_IsBack = true;
-    std::unique_lock lock(m_Mutex);
-    m_HasEndedSignal.wait(lock, [this] { return m_HasEnded; });
-    lock.unlock();
     if (m_Worker.joinable()) {
         m_Worker.join();
     }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <condition_variable>
+#include <atomic>
 #include <exception>
 #include <functional>
-#include <mutex>
 #include <thread>
 
 struct SDL_Window;
@@ -21,7 +20,7 @@ public:
     ContextLoan(const ContextLoan&) = delete;
     ContextLoan& operator=(const ContextLoan&) = delete;
 
-    bool HasEnded() const;
+    bool HasEnded() const { return m_HasEnded; }
     // Waits for the job, makes the context current here again, and throws what the job threw.
     void Return();
 
@@ -32,9 +31,8 @@ private:
     SDL_Window* m_Window;
     void* m_Context;
     std::function<void()> m_Job;
-    mutable std::mutex m_Mutex;
-    std::condition_variable m_HasEndedSignal;
-    bool m_HasEnded = false;
+    std::atomic<bool> m_HasEnded = false;
+    // Written by the worker, read once it has been joined.
     bool m_HasRun = false;
     std::exception_ptr m_Failure;
     bool m_IsBack = false;
