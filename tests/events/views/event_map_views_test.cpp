@@ -96,5 +96,16 @@ TEST_F(EventMapViewsTest, EachChestOfAnEventOpensInTheMapsPartsUnderTheSharedLig
     }
 }
 
+TEST_F(EventMapViewsTest, AChestOpenedInAnEventWorldLeavesNoEventArtToAskForOnTheCareerMap) {
+    EnterMap(kLodge);
+    Player().AddBox(EnumBox::BigBox, 1, "task");
+    Play("wait 0.5\ntap ChestSlot/Chest/Open\nuntil OpenChestView 2\nwait 1.5\ntap OpenChestView/Close\nwait 0.5");
+    Play("expect-closed OpenChestView");
+    LeaveEventWorld();
+    ASSERT_FALSE(Player().IsInEvent());
+    UIExtension::OpenUIForm(EnumUIForm::OpenChestView, Player().AddBox(EnumBox::BigBox, 1, "task"));
+    Play("until OpenChestView 2\nwait 0.5\nexpect-no-errors");
+}
+
 }  // namespace
 }  // namespace kelvario

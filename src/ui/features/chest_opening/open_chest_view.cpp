@@ -90,6 +90,9 @@ void OpenChestView::OnOpen(const std::any& userData) {
 
 void OpenChestView::OnClose(bool isShutdown, const std::any& userData) {
     CardRevealForm::OnClose(isShutdown, userData);
+    // Put away, so that the next opening, perhaps on a career map, does not wake this one's event chest before it is
+    // chosen: its parts would ask for art of that map, which has none.
+    _tsfEventChest->SetActive(false);
     m_RowsSequence.Kill();
     _hlgCardLine1->Object().DestroyChildren();
     _hlgCardLine2->Object().DestroyChildren();
