@@ -114,7 +114,6 @@ TextureCache::Slot TextureCache::Find(const Picture& picture, Tone tone, int hal
         }
         // Entries stay where they are until one is dropped, which starts a new generation.
         entry = &found->second;
-        place = {};
         place.generation = m_Generation;
         place.tone = tone;
         place.halvings = halvings;
