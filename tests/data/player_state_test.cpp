@@ -220,8 +220,11 @@ TEST_F(PlayerStateTest, TheSavingsBankFillsOffersItselfAndPaysOut) {
     EXPECT_EQ(std::tuple(Player().CurrentBullion(), Player().PigBankPurchaseTimes(), offer()),
               std::tuple(0, 0, "none"));
 
-    // The first look after the unlock pins the plan, which then holds.
+    // Unlocked, it saves nothing until its badge pins the plan, which then holds.
     FinishMap();
+    EXPECT_EQ(upgrade(3), 5);
+    EXPECT_EQ(Player().PigBankSaveTimes(), 0);
+    Player().InitPigBank();
     EXPECT_EQ(Player().PigBankBullionLimit(), 25);
     Configure([](GameConfig& game) { game.pig_bank_model->buy_full = 99; });
     Player().SetPigBankSavedBullion(0);

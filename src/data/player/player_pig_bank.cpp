@@ -43,30 +43,23 @@ void PlayerPigBank::PinRemotePlan() {
     }
 }
 
-const std::optional<PigBankRemoteModel>& PlayerPigBank::PigBankModel() {
-    if (!m_PigBankModel) {
-        InitPigBank();
-    }
-    return m_PigBankModel;
-}
-
-int PlayerPigBank::PigBankOneTimeAdd() {
+int PlayerPigBank::PigBankOneTimeAdd() const {
     return PigBankModel() ? m_PigBankModel->upgrade_reward : 0;
 }
 
-int PlayerPigBank::PigBankBullionLimit() {
+int PlayerPigBank::PigBankBullionLimit() const {
     return PigBankModel() ? m_PigBankModel->buy_full : 0;
 }
 
-int PlayerPigBank::PigBankBullionCanBuy() {
+int PlayerPigBank::PigBankBullionCanBuy() const {
     return PigBankModel() ? m_PigBankModel->buy_available : 0;
 }
 
-int PlayerPigBank::PigBankTimesLimit() {
+int PlayerPigBank::PigBankTimesLimit() const {
     return PigBankModel() ? m_PigBankModel->upgrade_times : 0;
 }
 
-StateOfPigBank PlayerPigBank::PigBankState() {
+StateOfPigBank PlayerPigBank::PigBankState() const {
     if (!PigBankModel()) {
         return StateOfPigBank::CannotBuy;
     }

@@ -9,16 +9,17 @@ namespace kelvario {
 class PlayerPigBank {
 public:
     bool IsPigBankUnlock() const;
-    // Pins the plan, if the bank is unlocked.
+    // Pins the plan, if the bank is unlocked. The bank's badge calls it when it is set up: until then nothing is
+    // saved, so the level that unlocks the bank does not count towards the first deposit.
     void InitPigBank();
-    // The pinned plan; reading it pins one first if it can. Without a plan the numbers below are 0.
-    const std::optional<PigBankRemoteModel>& PigBankModel();
-    int PigBankOneTimeAdd();
-    int PigBankBullionLimit();
-    int PigBankBullionCanBuy();
-    int PigBankTimesLimit();
+    // The pinned plan. Without one the numbers below are 0.
+    const std::optional<PigBankRemoteModel>& PigBankModel() const { return m_PigBankModel; }
+    int PigBankOneTimeAdd() const;
+    int PigBankBullionLimit() const;
+    int PigBankBullionCanBuy() const;
+    int PigBankTimesLimit() const;
 
-    StateOfPigBank PigBankState();
+    StateOfPigBank PigBankState() const;
     int PigBankSavedBullion() const;
     void SetPigBankSavedBullion(int bullion);
     int PigBankSaveTimes() const;

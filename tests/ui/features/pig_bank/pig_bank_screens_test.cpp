@@ -1,5 +1,8 @@
+#include "app/application.h"
 #include "data/constant.h"
 #include "data/modules/data_upgrade_item.h"
+#include "engine/core/files.h"
+#include "engine/platform/json.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
 #include "support/screen_test.h"
@@ -45,6 +48,8 @@ protected:
     void UnlockedBankWith(int saved) {
         Store().SetBool(Keys::UserPigBankFirstUnlock, false);
         UnlockBank();
+        // The badge shows up and pins the plan.
+        Game().Wait(0.1);
         Player().SetPigBankSavedBullion(saved);
         Player().SetPigBankAutoPopup(false);
         Store().SetLong(Keys::UserPigBankLastPopupTime, TimeUtils::GetCurrentLocalSeconds());
@@ -53,6 +58,34 @@ protected:
 
     void OpenBank() { Play("tap PigBankEntry\nuntil PigBankPurchaseView 1\nwait 0.5"); }
 };
+
+// With the plan that the game ships, bought one level at a time in the upgrade list as a player does.
+TEST_F(ScreenTest, TheSavingsStartWithTheLevelAfterTheOneThatOpensTheBank) {
+    Configure([](RemoteConfig& config) {
+        const Json shipped = Json::parse(*Files::Read(ContentFolder() + "/RemoteData/local_config_Kelvario.json"));
+        config.game_config.pig_bank_model = shipped["game_config"]["pig_bank_model"].get<PigBankRemoteModel>();
+    });
+    FreezeMoneyAt(1e12);
+    Play("tap Tab1\nuntil UpgradeView 1\nwait 0.5");
+    const auto saveTimes = [] { return Store().GetInt(Keys::UserPigBankSaveTimes, 0); };
+    const auto buyOneLevel = [this] {
+        for (const std::string row : {"Rug", "Sign", "Shelf", "Bed", "Desk"}) {
+            if (Game().CanReach(row + "/Buy")) {
+                Game().Tap(row + "/Buy");
+                return;
+            }
+        }
+        FAIL() << "nothing left to buy";
+    };
+    while (!Player().IsPigBankUnlock() && !HasFailure()) {
+        buyOneLevel();
+        ASSERT_EQ(saveTimes(), 0);
+    }
+    EXPECT_EQ(TrackedEvents("refresh_piggy_bank").size(), 1);
+    EXPECT_EQ(saveTimes(), 0) << "the level that opened the bank counted";
+    buyOneLevel();
+    EXPECT_EQ(saveTimes(), 1);
+}
 
 TEST_F(PigBankScreensTest, TheIconShowsWhileTheBankIsOpenAndTheFirstUnlockPopsThePage) {
     Play("wait 1.5\nexpect-no-target PigBankEntry");
