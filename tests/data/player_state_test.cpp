@@ -321,5 +321,20 @@ TEST_F(PlayerStateTest, OnlyAWholeRemoteConfigurationReplacesTheLastOne) {
     EXPECT_THAT(TakeErrors(), HasSubstr("deserilize local config exception "));
 }
 
+TEST(RemoteConfigTest, AShopCategoryIsNamedInExactCaseOrNumbered) {
+    const std::pair<std::string, StoreCategoryType> cases[] = {
+        {"Bullion", StoreCategoryType::Bullion}, {"1", StoreCategoryType::Bullion},
+        {"Ad", StoreCategoryType::Ad},           {"2", StoreCategoryType::Ad},
+        {"bullion", StoreCategoryType::Unknown}, {"0", StoreCategoryType::Unknown},
+        {"3", StoreCategoryType::Unknown},       {"", StoreCategoryType::Unknown},
+    };
+    for (const auto& [text, type] : cases) {
+        const auto config =
+            Json::parse(R"({"shop_config":{"shop_offer_config":{"categories":[{"category":")" + text + R"("}]}}})")
+                .get<RemoteConfig>();
+        EXPECT_EQ(config.shop_config.shop_offer_config.categories.at(0).CategoryType, type) << text;
+    }
+}
+
 }  // namespace
 }  // namespace kelvario

@@ -1,8 +1,12 @@
 #include "data/remote/remote_config.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "data/remote/user_info.h"
+#include "engine/core/numbers.h"
 #include "engine/platform/json_model.h"
 
 namespace kelvario {
@@ -26,6 +30,26 @@ KV_DEFINE_JSON_MODEL(SwitchersConfig, unlimited_energy_ad_enable, vips, rate_us_
 KV_DEFINE_JSON_MODEL(MiscConfig, test_user_type)
 KV_DEFINE_JSON_MODEL(ShopBullion, sku, count, iconId, bgId, discount)
 
+namespace {
+
+// A category is named in exact case, or given by its number: "1" is the gold packs as much as "Bullion" is.
+StoreCategoryType CategoryTypeOf(std::string_view text) {
+    constexpr std::pair<std::string_view, StoreCategoryType> kNames[] = {
+        {"Unknown", StoreCategoryType::Unknown},
+        {"Bullion", StoreCategoryType::Bullion},
+        {"Ad", StoreCategoryType::Ad},
+    };
+    const std::optional<int> number = Numbers::Parse<int>(text);
+    for (const auto& [name, type] : kNames) {
+        if (text == name || number == static_cast<int>(type)) {
+            return type;
+        }
+    }
+    return StoreCategoryType::Unknown;
+}
+
+}  // namespace
+
 void to_json(Json& json, const StoreCategory& value) {
     json = {{"CategoryType", value.CategoryType}, {"category", value.category}, {"bullion_items", value.bullion_items}};
 }
@@ -34,12 +58,7 @@ void from_json(const Json& json, StoreCategory& value) {
     JsonModel::RequireObject(json);
     JsonModel::Read(json, "category", value.category);
     JsonModel::Read(json, "bullion_items", value.bullion_items);
-    value.CategoryType = StoreCategoryType::Unknown;
-    if (value.category == "Bullion") {
-        value.CategoryType = StoreCategoryType::Bullion;
-    } else if (value.category == "Ad") {
-        value.CategoryType = StoreCategoryType::Ad;
-    }
+    value.CategoryType = CategoryTypeOf(value.category);
 }
 
 KV_DEFINE_JSON_MODEL(ShopOfferConfig, categories)
