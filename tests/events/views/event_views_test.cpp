@@ -15,6 +15,7 @@
 #include "framework/animation/animation_events.h"
 #include "game/effects/animation_extension.h"
 #include "game/effects/flight_animations.h"
+#include "game/tasks/reward_task_component.h"
 #include "play/scene_query.h"
 #include "support/rules_test.h"
 #include "support/scripted_service.h"
@@ -170,6 +171,16 @@ TEST_F(EventViewsTest, TheHiddenIconCountsTheMoneyOfTheEventWorldAndNothingElse)
     const double atHome = Event()->SportActivityData().Score;
     Player().ChangeMoney(true, 1000);
     EXPECT_EQ(Event()->SportActivityData().Score, atHome);
+}
+
+TEST_F(EventViewsTest, AnEventWhoseTasksAreAllDoneSaysSoUnderItsChest) {
+    StartOnMap(5);
+    // Every tutorial task of the event world has been handed out.
+    Preferences::SetString("UserGameData.UserTaskTutorialId_Event", "1000000");
+    GoIntoTheEventWorld();
+    GameComponentCenter::Task->CloseTask();
+    Play("tap Tasks\nuntil TaskViewBox 2\nwait 1\nexpect-text ChestBar/Label Complete");
+    EXPECT_EQ(Game().TextOf("ChestBar/Hint"), "Every task is done!");
 }
 
 TEST_F(EventViewsTest, TheTopBarShowsStarsInTurnAndMakesWayForAStory) {

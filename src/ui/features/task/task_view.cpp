@@ -27,6 +27,10 @@ constexpr Vec2 kListSize{887, 1100};
 constexpr float kRowPitch = 360;
 constexpr float kBarSeconds = 0.5f;
 constexpr std::string_view kChestBounce = "bx_tiaodong";
+constexpr std::string_view kHintFilling = "Claim tasks to unlock the chest";
+constexpr std::string_view kHintFull = "The chest is full: tap it to open!";
+// In the event world, once it has no tasks left to give.
+constexpr std::string_view kHintAllDone = "Every task is done!";
 
 // A task's points pop up, swing back, and dart to the start of the chest's bar.
 constexpr Vec2 kScoreStart{14, -99};
@@ -62,6 +66,7 @@ void TaskView::Bind(Fields& fields) {
         KV_FIELD(fields, _rtfScoreIcon);
         KV_FIELD(fields, progressBox);
         KV_FIELD(fields, progressTxt);
+        KV_FIELD(fields, _txtHint);
         KV_FIELD(fields, _imgBoxIcon);
     }
 }
@@ -150,6 +155,15 @@ void TaskView::RefreshChestAnim() {
         psBox->Play();
     } else {
         psBox->Stop();
+    }
+    ShowHint(isFull);
+}
+
+void TaskView::ShowHint(bool isFull) {
+    if (isFull) {
+        _txtHint->SetText(kHintFull);
+    } else {
+        _txtHint->SetText(_needShowTaskComplete ? kHintAllDone : kHintFilling);
     }
 }
 

@@ -32,6 +32,7 @@ private:
     void OnOpen(const std::any& userData) override;
     void OnBoxProgressChanged(const TaskBoxProgressChangedEventArgs& event);
     bool HasChest() const { return static_cast<bool>(_btnClaimBox); }
+    void ShowHint(bool isFull);
 
     Handle<Button> closeBtn;
     std::shared_ptr<const ObjectTemplate> itemContent;
@@ -47,6 +48,7 @@ private:
     Handle<SceneObject> _rtfScoreIcon;
     Handle<ProgressAnimation> progressBox;
     Handle<Text> progressTxt;
+    Handle<Text> _txtHint;  // what the chest waits for, or that it is ready
     Handle<Image> _imgBoxIcon;
 
     bool _needShowTaskComplete = false;  // the event has no tasks left to give

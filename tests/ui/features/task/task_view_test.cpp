@@ -36,15 +36,18 @@ TEST_F(TaskViewTest, ClaimedTasksFillTheChest) {
     MoveToNextMap();
     Screens().taskFastComplete = true;
     Play("tap Tasks\nuntil TaskViewBox 1\nwait 0.5\nexpect-text ChestBar/Label 0/");
+    Play("expect-text ChestBar/Hint Claim tasks to unlock the chest");
     while (!GameComponentCenter::Task->CanGetBox()) {
         Play("tap Task[2]/Action\nwait 2");
     }
     EXPECT_EQ(Game().TextOf("ChestBar/Label"), GameComponentCenter::Task->GetProgressText());
+    EXPECT_EQ(Game().TextOf("ChestBar/Hint"), "The chest is full: tap it to open!");
     EXPECT_EQ(CountOf("FlyingScore"), 0);
 
     UsePlainForms({EnumUIForm::OpenChestView});
     Play("tap TaskChest\nwait 0.5");
     EXPECT_TRUE(UIExtension::HasUIForm(EnumUIForm::OpenChestView));
+    EXPECT_EQ(Game().TextOf("ChestBar/Hint"), "Claim tasks to unlock the chest");
 }
 
 }  // namespace
