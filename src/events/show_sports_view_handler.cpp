@@ -16,7 +16,7 @@ void ShowSportsViewHandler::Check(std::shared_ptr<SportsActivityBase> activity, 
     _sportsActivity = std::move(activity);
     _onCanShowView = std::move(onCanShow);
     // Without a network the stored leaderboard will do, except as the final one.
-    if (ServiceSettings::IsReachable() || _sportsActivity->HasEnded()) {
+    if (ServiceSettings::IsConfigured() || _sportsActivity->HasEnded()) {
         _sportsActivity->IsTryToFetchInfo = true;
     }
     Poll();
