@@ -13,6 +13,7 @@
 #include "framework/guide/guide_component.h"
 #include "framework/procedure/procedure_component.h"
 #include "framework/ui/ui_component.h"
+#include "framework/web/network_component.h"
 #include "game/boosters/ad_booster_component.h"
 #include "game/game_component_center.h"
 #include "game/startup/build_info_data_component.h"
@@ -23,6 +24,7 @@
 #include "services/ads/ads_show_component.h"
 #include "services/offers/iap_component.h"
 #include "services/sdk/game_sdk_init_component.h"
+#include "services/service_settings.h"
 #include "ui/ui_extension.h"
 #include "util/loading/awaitable_extension.h"
 #include "util/sound/sound_extension.h"
@@ -50,6 +52,8 @@ std::optional<SoundEntry> FindSound(int soundId) {
 void PlugGameIntoFramework() {
     Framework::Require<DataTableComponent>().m_DataTableUpdateHelperTypeName = "DefaultDataTableUpdateHelper";
     Framework::Require<UIComponent>().m_UIGroupHelperTypeName = "FormGroupHelper";
+    // Without a service there is nothing to reach, even before a request has found that out.
+    Framework::Require<NetworkComponent>().SetHasServer(ServiceSettings::IsConfigured());
 
     ProcedureComponent& procedures = Framework::Require<ProcedureComponent>();
     procedures.AddProcedures<ProcedureSplash, ProcedureInitResources, ProcedurePreload, ProcedureMain>();

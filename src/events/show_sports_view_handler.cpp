@@ -1,7 +1,8 @@
 #include "events/show_sports_view_handler.h"
 
 #include "events/sports_activity_base.h"
-#include "services/service_settings.h"
+#include "framework/web/network_component.h"
+#include "game/game_component_center.h"
 #include "util/time/timer.h"
 
 namespace kelvario {
@@ -16,7 +17,7 @@ void ShowSportsViewHandler::Check(std::shared_ptr<SportsActivityBase> activity, 
     _sportsActivity = std::move(activity);
     _onCanShowView = std::move(onCanShow);
     // Without a network the stored leaderboard will do, except as the final one.
-    if (ServiceSettings::IsReachable() || _sportsActivity->HasEnded()) {
+    if (GameComponentCenter::Network->IsReachable() || _sportsActivity->HasEnded()) {
         _sportsActivity->IsTryToFetchInfo = true;
     }
     Poll();

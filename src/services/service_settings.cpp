@@ -23,7 +23,7 @@ void SetOrigin(std::string origin) {
     RunState<Values>().origin = std::move(origin);
 }
 
-bool IsReachable() {
+bool IsConfigured() {
     return !Origin().empty();
 }
 

@@ -8,7 +8,8 @@ namespace kelvario::ServiceSettings {
 // Scheme and host, without a closing slash. Empty when the game runs without a service: every request then fails.
 const std::string& Origin();
 void SetOrigin(std::string origin);
-bool IsReachable();
+// Whether the game runs with a service at all; whether that can be reached is the network component's business.
+bool IsConfigured();
 
 // The base of the table store's files, with a closing slash.
 std::string TableStoreUrl();

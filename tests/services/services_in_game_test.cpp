@@ -6,12 +6,15 @@
 #include "engine/core/log.h"
 #include "engine/platform/json.h"
 #include "engine/platform/preferences.h"
+#include "framework/base/framework.h"
 #include "framework/setting/setting_component.h"
+#include "framework/web/network_component.h"
 #include "services/ads/ads_show_component.h"
 #include "services/offers/iap_component.h"
 #include "services/sdk/game_sdk_init_component.h"
 #include "services/sdk/reporting_sdks.h"
 #include "services/sdk/sdk_platforms.h"
+#include "services/user/client_http.h"
 #include "standins/ads/local_ads.h"
 #include "standins/store/local_store.h"
 #include "support/game_test.h"
@@ -123,6 +126,38 @@ TEST_F(ServicesInGameTest, TheGamePlaysWithoutAServiceAndPastAnSdkThatFails) {
     EXPECT_GT(Player().CurrentMoney(), money);
     EXPECT_EQ(Game().TextOf("LoadingText"), "");
     EXPECT_TRUE(GameComponentCenter::AdsShow->IsAdReady());
+}
+
+TEST_F(ServicesInGameTest, TheNetworkIsReachableWhileTheUserServiceAnswersAndNeverWithoutAService) {
+    const auto isReachable = [] { return Framework::Require<NetworkComponent>().IsReachable(); };
+    m_Options.service = LaunchOptions::kNoService;
+    Prepare();
+    EXPECT_FALSE(isReachable()) << "before any request";
+    RunToMainView();
+    EXPECT_FALSE(isReachable());
+
+    m_Options.service = LaunchOptions::kEmbeddedService;
+    Prepare();
+    ScriptedService service;
+    RunToMainView();
+    struct Case {
+        const char* what;
+        HttpReply reply;
+        bool isReachable;
+    };
+    const Case cases[] = {
+        {"no connection", HttpReply(), false},
+        {"an unreadable reply", ScriptedService::Raw("<html>"), true},
+        {"no connection again", HttpReply(), false},
+        {"an error status", ScriptedService::Raw("", 503), true},
+    };
+    for (const Case& c : cases) {
+        // Every request of the game meets the same reply, so that none answers otherwise in the meantime.
+        service.replies = {{"", c.reply}};
+        ClientHttp::HttpGet({}, "/game-api/time", {}, {});
+        Game().Wait(0.5);
+        EXPECT_EQ(isReachable(), c.isReachable) << c.what;
+    }
 }
 
 TEST_F(ServicesInGameTest, AnAdPaysOnlyWhenWatchedAndKeepsItsCallbackFromALaterRequest) {

@@ -31,6 +31,8 @@ public:
     }
 
     Http::Responder responder;
+    Owner observerOwner;
+    Http::Observer observer;
 
     HttpRequestId Send(Owner owner, HttpRequest request, Http::Callback callback) {
         m_Exchanges.emplace(++m_LastId, Exchange{std::move(owner), std::move(request), std::move(callback)});
@@ -82,6 +84,9 @@ private:
     void Deliver(HttpRequestId id) {
         // An earlier callback may have cancelled it.
         const auto node = m_Exchanges.extract(id);
+        if (node && observer && observerOwner.IsAlive()) {
+            Guarded([&] { observer(*node.mapped().reply); });
+        }
         if (node && node.mapped().owner.IsAlive() && node.mapped().callback) {
             Guarded([&] { node.mapped().callback(*node.mapped().reply); });
         }
@@ -160,6 +165,12 @@ std::size_t Http::BytesReceived(HttpRequestId id) {
 
 void Http::FinishPending() {
     RunState<HttpSystem>().FinishPending();
+}
+
+void Http::SetObserver(Owner owner, Observer observer) {
+    HttpSystem& system = RunState<HttpSystem>();
+    system.observerOwner = std::move(owner);
+    system.observer = std::move(observer);
 }
 
 void Http::SetResponder(Responder responder) {

@@ -64,6 +64,7 @@ namespace Http {
 
 using Callback = std::function<void(const HttpReply&)>;
 using Responder = std::function<HttpReply(const HttpRequest&)>;
+using Observer = std::function<void(const HttpReply&)>;
 
 HttpRequestId Send(Owner owner, HttpRequest request, Callback callback);
 void Cancel(HttpRequestId id);
@@ -73,6 +74,10 @@ std::size_t BytesReceived(HttpRequestId id);
 // Runs the open requests to their end, one after the other in the order they were sent; their callbacks follow in the
 // next frame. Called before every frame, it makes a run independent of the network's timing.
 void FinishPending();
+
+// Hears every reply just before its callback, also one whose owner has gone, while the observer's owner lives. There
+// is one observer: whoever needs to know about all requests, whichever layer sent them, sets it.
+void SetObserver(Owner owner, Observer observer);
 
 // For tests: until shut-down, or until an empty one is set, the responder answers in place of the network.
 void SetResponder(Responder responder);

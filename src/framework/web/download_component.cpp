@@ -4,14 +4,12 @@
 #include "engine/platform/http.h"
 #include "framework/base/framework.h"
 #include "framework/event/event_component.h"
-#include "framework/web/network_component.h"
 
 namespace kelvario {
 
 int DownloadComponent::AddDownload(const std::string& downloadPath, const std::string& downloadUri, std::any userData) {
     const int serialId = ++m_Serial;
     const auto report = [=, this](const HttpReply& reply) {
-        Framework::Require<NetworkComponent>().SetReachable(reply.result != HttpResult::ConnectionError);
         EventComponent& events = Framework::Require<EventComponent>();
         if (reply.IsSuccess()) {
             const std::int64_t length = Files::Size(downloadPath);

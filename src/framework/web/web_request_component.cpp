@@ -3,14 +3,12 @@
 #include "engine/platform/http.h"
 #include "framework/base/framework.h"
 #include "framework/event/event_component.h"
-#include "framework/web/network_component.h"
 
 namespace kelvario {
 
 int WebRequestComponent::AddWebRequest(const std::string& webRequestUri, std::any userData) {
     const int serialId = ++m_Serial;
     Http::Send(this, {.url = webRequestUri, .timeoutSeconds = m_Timeout}, [=, this](const HttpReply& reply) {
-        Framework::Require<NetworkComponent>().SetReachable(reply.result != HttpResult::ConnectionError);
         EventComponent& events = Framework::Require<EventComponent>();
         if (reply.IsSuccess()) {
             events.Fire(this, WebRequestSuccessEventArgs::Create(serialId, webRequestUri, reply.body, userData));

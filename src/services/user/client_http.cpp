@@ -67,7 +67,7 @@ std::optional<std::string> ReadData(const Json& data) {
 void OnReply(const Call& call, const HttpReply& reply) {
     if (!reply.IsSuccess()) {
         // With the service switched off this is no news.
-        if (ServiceSettings::IsReachable()) {
+        if (ServiceSettings::IsConfigured()) {
             Log::Warning("ClientHttp Failed {} {} returned {}", call.endpoint, call.method, ToString(reply.result));
         }
         call.Fail(kTransferFailed);

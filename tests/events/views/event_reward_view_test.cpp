@@ -131,6 +131,35 @@ TEST_F(EventRewardViewTest, AFinalBoardWithoutThePlayerIsShownAndDoesNotKeepTheP
     EXPECT_EQ(Find("Rows/Holder").ChildCount(), 3);
 }
 
+TEST_F(EventRewardViewTest, OfflineTheStoredBoardShowsAtOnceUntilTheSeasonEndsAndThenThePageWaitsForTheFinalOne) {
+    OpenSeason();
+    JoinBoard(Board(3, 2));
+    // The service goes down, and a request finds that out.
+    const auto served = std::exchange(m_Service->replies, {});
+    m_Event->TryToFetchPlayersInfo();
+    Game().Wait(0.5);
+    OpenRewardView(true);
+    EXPECT_FALSE(Find("LeaderboardTab/Loading").IsActiveSelf());
+    EXPECT_EQ(TextAt("Self/Rank"), "2");
+    EXPECT_EQ(Find("Rows/Holder").ChildCount(), 3);
+    UIExtension::CloseUIForm(EnumUIForm::EventRewardView);
+
+    Game().Away(3 * kHour);
+    Game().Wait(1);
+    ASSERT_EQ(m_Event->States(), TypeOfActivityStates::LocalTimeEnd);
+    OpenRewardView(true);
+    EXPECT_TRUE(Find("LeaderboardTab/Loading").IsActiveSelf()) << "the stored board is not the final one";
+
+    m_Service->replies = served;
+    ServeLeaderboard(Board(3, 1));
+    m_Service->replies["/game-api/time"] =
+        ScriptedService::Data({{"server_timestamp", (m_Event->EndTime() + 10) * 1000}});
+    Game().Wait(3);
+    EXPECT_TRUE(m_Event->SportActivityData().IsFetchEnd);
+    EXPECT_FALSE(Find("LeaderboardTab/Loading").IsActiveSelf());
+    EXPECT_EQ(TextAt("Self/Rank"), "1");
+}
+
 TEST_F(EventRewardViewTest, OtherPlayersNamesArePlainTextAndTheirPicturesOnlyOurs) {
     for (const auto& [picture, avatar] : std::vector<std::pair<std::string, int>>{{"3", 3},
                                                                                   {"16", 16},
