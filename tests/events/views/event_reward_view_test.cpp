@@ -149,6 +149,7 @@ TEST_F(EventRewardViewTest, OfflineTheStoredBoardShowsAtOnceUntilTheSeasonEndsAn
     ASSERT_EQ(m_Event->States(), TypeOfActivityStates::LocalTimeEnd);
     OpenRewardView(true);
     EXPECT_TRUE(Find("LeaderboardTab/Loading").IsActiveSelf()) << "the stored board is not the final one";
+    EXPECT_EQ(Find("Rows/Holder").ChildCount(), 0) << "rows under the loading text";
 
     m_Service->replies = served;
     ServeLeaderboard(Board(3, 1));

@@ -56,6 +56,19 @@ TEST_F(UIListTest, ShrinkingAndCleaningLeaveNoRowBehind) {
     EXPECT_THAT(list.GetAllItem(), ElementsAre(&list.Object().Child(0)));
 }
 
+TEST_F(UIListTest, ACleanedListStaysEmptyThroughScrollingUntilItIsFilledAgain) {
+    UIList& list = BuildList("<VirtualVerticalLayoutGroup/>");
+    list.InitListView(10);
+    RunFrames(2);
+    list.Clean();
+    list.ScrollRect()->SetVerticalNormalizedPosition(0.5f);
+    RunFrames(2);
+    EXPECT_EQ(list.Object().ChildCount(), 0) << "rows came back under whatever stands in their place";
+    list.InitListView(10);
+    RunFrames(2);
+    EXPECT_GT(list.Object().ChildCount(), 0);
+}
+
 TEST_F(UIListTest, RowsHeldApartShowExactlyThoseThatOverlapTheView) {
     SceneObject& view = Build(R"(<Object size="300"><ScrollView content="Rows"/>
         <Object name="Row" size="100" active="false"/>

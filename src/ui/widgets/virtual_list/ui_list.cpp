@@ -40,6 +40,7 @@ void UIList::InitListView(int len) {
 }
 
 void UIList::Refresh(int len) {
+    m_IsCleaned = false;
     if (m_VirtualLayout) {
         UpdateVisibility();
         return;
@@ -55,6 +56,7 @@ void UIList::Clean() {
     }
     _unusedObj.clear();
     RowParent().DestroyChildren();
+    m_IsCleaned = true;
 }
 
 SceneObject* UIList::GetItem(int index) const {
@@ -118,7 +120,7 @@ void UIList::Bind(Fields& fields) {
 }
 
 void UIList::LateUpdate() {
-    if (std::exchange(mLayoutChange, false)) {
+    if (std::exchange(mLayoutChange, false) && !m_IsCleaned) {
         UpdateVisibility();
     }
 }

@@ -31,7 +31,7 @@ public:
     // Without a layout group the list is a plain container, and this drops the children from index `len` on.
     void Refresh(int len);
 
-    // Destroys every row; the records stay.
+    // Destroys every row; the records stay, but no row comes back until the list is filled or refreshed again.
     void Clean();
 
     // Null for a row that is out of view.
@@ -66,6 +66,7 @@ private:
     Vec2 mPrevPos;
     Vec2 mPrevSize;
     bool mLayoutChange = false;
+    bool m_IsCleaned = false;  // a later layout pass or scroll must not bring the destroyed rows back
     bool m_IsSetUp = false;
 };
 
