@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include "engine/core/assets.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/object_template.h"
+#include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
+#include "play/scene_query.h"
 #include "support/game_test.h"
 
 namespace kelvario {
@@ -66,6 +70,32 @@ TEST_F(PlayDriverTest, AFailedCommandNamesItsLineAndReason) {
     for (const auto& [command, reason] : cases) {
         const std::string script = std::string("# a comment\n") + command;
         EXPECT_THAT([&] { Play(script); }, ThrowsMessage<PlayError>(AllOf(HasSubstr("script:2: "), HasSubstr(reason))));
+    }
+}
+
+TEST_F(PlayDriverTest, ATargetIsAWholeDumpedPathTheEndOfOneAQuotedPathOrAPoint) {
+    Boot();
+    const SceneObject& shop = *SceneQuery::Match("Tabs/Shop").front();
+    const std::string path = SceneQuery::UniquePath(shop);
+    ASSERT_THAT(path, HasSubstr(" "));
+    const Vec2 middle = shop.CanvasBounds().Center();
+    // The path with its blanks, its end, the quoted path and the point; a point shows no text of its own.
+    const std::pair<std::string, bool> targets[] = {
+        {path, true}, {"Tabs/Shop", true}, {'"' + path + '"', true}, {fmt::format("{},{}", middle.x, middle.y), false}};
+    // Each opens the shop; the numbers of hold and drag come after the target.
+    const char* opens[] = {"tap {}", "try-tap {}", "press {}\nrelease", "hold {} 0.2", "drag {} 0 5"};
+    const std::string studio = SceneQuery::UniquePath(*SceneQuery::Match("TapArea").front());
+    for (const auto& [target, showsText] : targets) {
+        Play(fmt::format("expect-target {0}\nuntil-target {0} 1", target));
+        if (showsText) {
+            Play(fmt::format("expect-text {} Shop", target));
+        }
+        for (const char* open : opens) {
+            const std::string command = fmt::format(fmt::runtime(open), target);
+            SCOPED_TRACE(command);
+            Play(command + "\nuntil ShopView 1\nwait 0.5\nexpect-no-target " + studio +
+                 "\ntap ShopView/Close\nwait 1\nexpect-closed ShopView");
+        }
     }
 }
 
