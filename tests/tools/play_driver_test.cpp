@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/player/user_game_data_component.h"
 #include "engine/core/assets.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/screenshot.h"
@@ -96,6 +97,17 @@ TEST_F(PlayDriverTest, ATargetIsAWholeDumpedPathTheEndOfOneAQuotedPathOrAPoint) 
             Play(command + "\nuntil ShopView 1\nwait 0.5\nexpect-no-target " + studio +
                  "\ntap ShopView/Close\nwait 1\nexpect-closed ShopView");
         }
+    }
+}
+
+TEST_F(PlayDriverTest, TypeKeepsTheBlanksAtTheEndsOfItsText) {
+    Boot().Wait(1);
+    Play("tap Settings\nuntil-target Edit\nwait 0.5\ntap Edit\nuntil UserInfoView\nwait 0.5");
+    // Only the blank after the command goes. The name field refuses a blank at either end.
+    for (const std::string text : {"Tester", "Tester ", " Tester"}) {
+        Play("tap NameField\ntype " + text);
+        EXPECT_EQ(Game().TextOf("NameField"), text);
+        EXPECT_EQ(Player().GetUserName(), "Tester") << '"' << text << '"';
     }
 }
 

@@ -227,7 +227,7 @@ constexpr Command kCommands[] = {
     {"press", [](Call call) { call.driver.Press(call.arguments.Target()); }},
     {"release", [](Call call) { call.driver.Release(); }},
     {"drag", Drag},
-    {"type", [](Call call) { call.driver.Type(call.arguments.Rest()); }},
+    {"type", [](Call call) { call.driver.Type(call.arguments.Verbatim()); }},
     {"away", [](Call call) { call.driver.Away(call.arguments.Number()); }},
     {"restart", [](Call call) { call.driver.Restart(call.arguments.DurationOr(0.0)); }},
     {"kill-restart", [](Call call) { call.driver.KillAndRestart(call.arguments.DurationOr(0.0)); }},
