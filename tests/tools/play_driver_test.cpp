@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/modules/data_story.h"
 #include "data/player/user_game_data_component.h"
 #include "engine/core/assets.h"
 #include "engine/render/particle_effect.h"
@@ -12,11 +13,13 @@
 #include "engine/ui/button.h"
 #include "play/scene_query.h"
 #include "support/game_test.h"
+#include "support/screen_test.h"
 
 namespace kelvario {
 namespace {
 
 using testing::AllOf;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 using PlayDriverTest = GameTest;
@@ -108,6 +111,30 @@ TEST_F(PlayDriverTest, TypeKeepsTheBlanksAtTheEndsOfItsText) {
         Play("tap NameField\ntype " + text);
         EXPECT_EQ(Game().TextOf("NameField"), text);
         EXPECT_EQ(Player().GetUserName(), "Tester") << '"' << text << '"';
+    }
+}
+
+// The main screen under a story, which slides the bars off the screen.
+class PlayDriverStoryTest : public ScreenTest {
+protected:
+    PlayDriverStoryTest() { m_SkipsStories = false; }
+};
+
+TEST_F(PlayDriverStoryTest, AnUnreachableTargetNamesWhatAPressWouldReachInstead) {
+    constexpr int kGranStory = 101;
+    DRStory story;
+    story.Id = kGranStory;
+    story.Map = 1;
+    story.Type = DRStory::kAtOnce;
+    ReplaceTable<DataStory>(std::vector{story});
+    Game().Until("StoryView", 5);
+    Game().Wait(1);  // The bars have slid away by now.
+    const std::pair<const char*, const char*> cases[] = {
+        {"TapArea", "in its place is Game/UI Group - Story/StoryView"},
+        {"Tab1", "it lies off the screen, and at the edge nearest to it is Game/UI Group - Story/StoryView"},
+    };
+    for (const auto& [target, reason] : cases) {
+        EXPECT_THAT([&] { Game().Tap(target); }, ThrowsMessage<PlayError>(EndsWith(reason))) << target;
     }
 }
 
