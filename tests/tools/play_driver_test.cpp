@@ -1,17 +1,25 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
+#include "data/modules/data_story.h"
+#include "data/player/user_game_data_component.h"
 #include "engine/core/assets.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/object_template.h"
+#include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
+#include "play/scene_query.h"
 #include "support/game_test.h"
+#include "support/screen_test.h"
 
 namespace kelvario {
 namespace {
 
 using testing::AllOf;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 using PlayDriverTest = GameTest;
@@ -66,6 +74,67 @@ TEST_F(PlayDriverTest, AFailedCommandNamesItsLineAndReason) {
     for (const auto& [command, reason] : cases) {
         const std::string script = std::string("# a comment\n") + command;
         EXPECT_THAT([&] { Play(script); }, ThrowsMessage<PlayError>(AllOf(HasSubstr("script:2: "), HasSubstr(reason))));
+    }
+}
+
+TEST_F(PlayDriverTest, ATargetIsAWholeDumpedPathTheEndOfOneAQuotedPathOrAPoint) {
+    Boot();
+    const SceneObject& shop = *SceneQuery::Match("Tabs/Shop").front();
+    const std::string path = SceneQuery::UniquePath(shop);
+    ASSERT_THAT(path, HasSubstr(" "));
+    const Vec2 middle = shop.CanvasBounds().Center();
+    // The path with its blanks, its end, the quoted path and the point; a point shows no text of its own.
+    const std::pair<std::string, bool> targets[] = {
+        {path, true}, {"Tabs/Shop", true}, {'"' + path + '"', true}, {fmt::format("{},{}", middle.x, middle.y), false}};
+    // Each opens the shop; the numbers of hold and drag come after the target.
+    const char* opens[] = {"tap {}", "try-tap {}", "press {}\nrelease", "hold {} 0.2", "drag {} 0 5"};
+    const std::string studio = SceneQuery::UniquePath(*SceneQuery::Match("TapArea").front());
+    for (const auto& [target, showsText] : targets) {
+        Play(fmt::format("expect-target {0}\nuntil-target {0} 1", target));
+        if (showsText) {
+            Play(fmt::format("expect-text {} Shop", target));
+        }
+        for (const char* open : opens) {
+            const std::string command = fmt::format(fmt::runtime(open), target);
+            SCOPED_TRACE(command);
+            Play(command + "\nuntil ShopView 1\nwait 0.5\nexpect-no-target " + studio +
+                 "\ntap ShopView/Close\nwait 1\nexpect-closed ShopView");
+        }
+    }
+}
+
+TEST_F(PlayDriverTest, TypeKeepsTheBlanksAtTheEndsOfItsText) {
+    Boot().Wait(1);
+    Play("tap Settings\nuntil-target Edit\nwait 0.5\ntap Edit\nuntil UserInfoView\nwait 0.5");
+    // Only the blank after the command goes. The name field refuses a blank at either end.
+    for (const std::string text : {"Tester", "Tester ", " Tester"}) {
+        Play("tap NameField\ntype " + text);
+        EXPECT_EQ(Game().TextOf("NameField"), text);
+        EXPECT_EQ(Player().GetUserName(), "Tester") << '"' << text << '"';
+    }
+}
+
+// The main screen under a story, which slides the bars off the screen.
+class PlayDriverStoryTest : public ScreenTest {
+protected:
+    PlayDriverStoryTest() { m_SkipsStories = false; }
+};
+
+TEST_F(PlayDriverStoryTest, AnUnreachableTargetNamesWhatAPressWouldReachInstead) {
+    constexpr int kGranStory = 101;
+    DRStory story;
+    story.Id = kGranStory;
+    story.Map = 1;
+    story.Type = DRStory::kAtOnce;
+    ReplaceTable<DataStory>(std::vector{story});
+    Game().Until("StoryView", 5);
+    Game().Wait(1);  // The bars have slid away by now.
+    const std::pair<const char*, const char*> cases[] = {
+        {"TapArea", "in its place is Game/UI Group - Story/StoryView"},
+        {"Tab1", "it lies off the screen, and at the edge nearest to it is Game/UI Group - Story/StoryView"},
+    };
+    for (const auto& [target, reason] : cases) {
+        EXPECT_THAT([&] { Game().Tap(target); }, ThrowsMessage<PlayError>(EndsWith(reason))) << target;
     }
 }
 

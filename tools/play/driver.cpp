@@ -278,8 +278,20 @@ Vec2 Driver::PointOf(std::string_view target) const {
     if (matches.empty()) {
         throw PlayError(fmt::format("there is no {} on the screen", target));
     }
-    const SceneObject* cover = HitTest(matches.front()->CanvasBounds().Center());
-    throw PlayError(fmt::format("{} cannot be reached; in its place is {}", SceneQuery::UniquePath(*matches.front()),
+    // The window takes no press off the canvas, so a target beyond its edge is named with what lies at that edge.
+    const Rect bounds = matches.front()->CanvasBounds();
+    const Rect canvas = Screen::CanvasRect();
+    const Rect onCanvas = bounds.Intersection(canvas);
+    const bool isOff = onCanvas.Width() < 0.0f || onCanvas.Height() < 0.0f;
+    const Vec2 middle = bounds.Center();
+    const Vec2 point =
+        isOff ? Vec2{std::clamp(middle.x, canvas.min.x, canvas.max.x), std::clamp(middle.y, canvas.min.y, canvas.max.y)}
+              : onCanvas.Center();
+    // What would take the press there, or else what swallows it without a press handler of its own.
+    const SceneObject* pressed = Pointer::PressTargetAt(point);
+    const SceneObject* cover = pressed ? pressed : HitTest(point);
+    throw PlayError(fmt::format("{} cannot be reached; {} is {}", SceneQuery::UniquePath(*matches.front()),
+                                isOff ? "it lies off the screen, and at the edge nearest to it" : "in its place",
                                 cover ? SceneQuery::UniquePath(*cover) : "nothing that takes a tap"));
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "engine/core/strings.h"
 #include "engine/platform/preferences.h"
 #include "play/driver.h"
+#include "play/scene_query.h"
 
 namespace kelvario {
 namespace {
@@ -18,27 +20,64 @@ namespace {
 // No script has a reason for more seconds or units than this.
 constexpr double kLargestNumber = 1e10;
 
-// The arguments of one command, taken from the left.
+// What parts words, as Strings::Trim sees it.
+constexpr std::string_view kBlanks = " \t\r\n";
+
+// The arguments of one command. Words are taken from the left and numbers also from the right; a target is what
+// lies between, for a path may hold blanks.
 class Arguments {
 public:
-    explicit Arguments(std::string_view text) : m_Text(Strings::Trim(text)) {}
+    explicit Arguments(std::string_view text) : m_Text(text) {}
 
-    bool IsEmpty() const { return m_Text.empty(); }
+    bool IsEmpty() const { return Strings::Trim(m_Text).empty(); }
 
-    // Double quotes keep a word with spaces together.
+    // Double quotes keep a word with blanks together. The one blank after the word goes with it.
     std::string Word() {
-        if (IsEmpty()) {
+        m_Text.remove_prefix(std::min(m_Text.find_first_not_of(kBlanks), m_Text.size()));
+        if (m_Text.empty()) {
             throw PlayError("an argument is missing");
         }
         const bool quoted = m_Text.starts_with('"');
         m_Text.remove_prefix(quoted ? 1 : 0);
-        const std::string_view word = m_Text.substr(0, m_Text.find_first_of(quoted ? "\"" : " \t"));
-        m_Text = Strings::Trim(m_Text.substr(std::min(word.size() + 1, m_Text.size())));
+        const std::string_view word = m_Text.substr(0, m_Text.find_first_of(quoted ? "\"" : kBlanks));
+        m_Text.remove_prefix(std::min(word.size() + 1, m_Text.size()));
         return std::string(word);
     }
 
-    double Number() {
-        const std::string word = Word();
+    // All that is left, or the quoted part at its start.
+    std::string Target() { return IsEmpty() || Strings::Trim(m_Text).starts_with('"') ? Word() : Rest(); }
+
+    // The longest run of leading words that `names` accepts, or else the first word; the rest stays.
+    std::string TargetAmong(bool (*names)(std::string_view)) {
+        const std::string_view text = Strings::Trim(m_Text);
+        for (auto end = text.starts_with('"') ? 0 : text.size(); end > 0 && end != std::string_view::npos;
+             end = text.find_last_of(kBlanks, end - 1)) {
+            if (const std::string_view words = Strings::Trim(text.substr(0, end)); names(words)) {
+                m_Text = text.substr(end);
+                return std::string(words);
+            }
+        }
+        return Word();
+    }
+
+    double Number() { return Checked(Word()); }
+    double Duration() { return NotNegative(Number()); }
+    double DurationOr(double fallback) { return IsEmpty() ? fallback : Duration(); }
+
+    // From the end of the line, where a word must come before them.
+    double NumberFromEnd() { return Checked(LastWord()); }
+    double DurationFromEnd() { return NotNegative(NumberFromEnd()); }
+    double DurationFromEndOr(double fallback) {
+        const auto last = PeekLastWord();
+        return last && Numbers::Parse<double>(*last) ? DurationFromEnd() : fallback;
+    }
+
+    std::string Rest() { return std::string(Strings::Trim(std::exchange(m_Text, {}))); }
+    // As it stands, blanks included.
+    std::string Verbatim() { return std::string(std::exchange(m_Text, {})); }
+
+private:
+    static double Checked(const std::string& word) {
         const auto number = Numbers::Parse<double>(word);
         if (!number || !(std::abs(*number) <= kLargestNumber)) {
             throw PlayError(fmt::format("\"{}\" is no number", word));
@@ -46,18 +85,30 @@ public:
         return *number;
     }
 
-    double Duration() {
-        const double seconds = Number();
+    static double NotNegative(double seconds) {
         if (seconds < 0.0) {
             throw PlayError("a duration cannot be negative");
         }
         return seconds;
     }
 
-    double DurationOr(double fallback) { return IsEmpty() ? fallback : Duration(); }
-    std::string Rest() { return std::string(std::exchange(m_Text, {})); }
+    // The last word, if another comes before it and it does not close a quoted one.
+    std::optional<std::string_view> PeekLastWord() const {
+        const std::string_view text = Strings::Trim(m_Text);
+        const auto blank = text.find_last_of(kBlanks);
+        return blank == std::string_view::npos || text.ends_with('"') ? std::nullopt
+                                                                      : std::optional(text.substr(blank + 1));
+    }
 
-private:
+    std::string LastWord() {
+        const auto last = PeekLastWord();
+        if (!last) {
+            throw PlayError("an argument is missing");
+        }
+        m_Text = m_Text.substr(0, static_cast<std::size_t>(last->data() - m_Text.data()));
+        return std::string(*last);
+    }
+
     std::string_view m_Text;
 };
 
@@ -73,8 +124,12 @@ void Expect(bool holds, const std::string& complaint) {
     }
 }
 
+bool NamesSomething(std::string_view target) {
+    return !SceneQuery::Match(target).empty();
+}
+
 void ExpectText(Call call) {
-    const std::string target = call.arguments.Word();
+    const std::string target = call.arguments.TargetAmong(NamesSomething);
     const std::string wanted = call.arguments.Rest();
     const std::string shown = call.driver.TextOf(target);
     Expect(!shown.empty() && shown.find(wanted) != std::string::npos,
@@ -104,7 +159,7 @@ void ExpectOpen(Call call, bool open) {
 }
 
 void ExpectReachable(Call call, bool reachable) {
-    const std::string target = call.arguments.Word();
+    const std::string target = call.arguments.Target();
     Expect(call.driver.CanReach(target) == reachable,
            fmt::format("{} {} be reached", target, reachable ? "cannot" : "can"));
 }
@@ -114,14 +169,19 @@ void ExpectNoErrors(Call call) {
     Expect(errors.empty(), fmt::format("errors were logged: {}", fmt::join(errors, " | ")));
 }
 
-void Until(Call call, void (Driver::*wait)(std::string_view, double)) {
-    const std::string name = call.arguments.Word();
-    (call.driver.*wait)(name, call.arguments.DurationOr(Driver::kDefaultLimitSeconds));
+void Until(Call call) {
+    const std::string form = call.arguments.Word();
+    call.driver.Until(form, call.arguments.DurationOr(Driver::kDefaultLimitSeconds));
+}
+
+void UntilReachable(Call call) {
+    const double limit = call.arguments.DurationFromEndOr(Driver::kDefaultLimitSeconds);
+    call.driver.UntilReachable(call.arguments.Target(), limit);
 }
 
 void Hold(Call call) {
-    const std::string target = call.arguments.Word();
-    call.driver.Hold(target, call.arguments.Duration());
+    const double seconds = call.arguments.DurationFromEnd();
+    call.driver.Hold(call.arguments.Target(), seconds);
 }
 
 void SwitchService(Call call) {
@@ -131,20 +191,20 @@ void SwitchService(Call call) {
 }
 
 void Drag(Call call) {
-    const std::string target = call.arguments.Word();
-    call.driver.Drag(target,
-                     {static_cast<float>(call.arguments.Number()), static_cast<float>(call.arguments.Number())});
+    const auto down = static_cast<float>(call.arguments.NumberFromEnd());
+    const auto across = static_cast<float>(call.arguments.NumberFromEnd());
+    call.driver.Drag(call.arguments.Target(), {across, down});
 }
 
 void TapIfReachable(Call call) {
-    if (const std::string target = call.arguments.Word(); call.driver.CanReach(target)) {
+    if (const std::string target = call.arguments.Target(); call.driver.CanReach(target)) {
         call.driver.Tap(target);
     }
 }
 
 void Repeat(Call call) {
     const int times = Numbers::ToInt(call.arguments.Number());
-    const auto commands = Strings::Split(call.arguments.Rest(), ';');
+    const auto commands = Strings::Split(call.arguments.Verbatim(), ';');
     for (int i = 0; i < times; ++i) {
         for (const std::string& command : commands) {
             RunCommand(call.driver, command, call.output);
@@ -159,15 +219,15 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"wait", [](Call call) { call.driver.Wait(call.arguments.Duration()); }},
-    {"until", [](Call call) { Until(call, &Driver::Until); }},
-    {"until-target", [](Call call) { Until(call, &Driver::UntilReachable); }},
-    {"tap", [](Call call) { call.driver.Tap(call.arguments.Word()); }},
+    {"until", Until},
+    {"until-target", UntilReachable},
+    {"tap", [](Call call) { call.driver.Tap(call.arguments.Target()); }},
     {"try-tap", TapIfReachable},
     {"hold", Hold},
-    {"press", [](Call call) { call.driver.Press(call.arguments.Word()); }},
+    {"press", [](Call call) { call.driver.Press(call.arguments.Target()); }},
     {"release", [](Call call) { call.driver.Release(); }},
     {"drag", Drag},
-    {"type", [](Call call) { call.driver.Type(call.arguments.Rest()); }},
+    {"type", [](Call call) { call.driver.Type(call.arguments.Verbatim()); }},
     {"away", [](Call call) { call.driver.Away(call.arguments.Number()); }},
     {"restart", [](Call call) { call.driver.Restart(call.arguments.DurationOr(0.0)); }},
     {"kill-restart", [](Call call) { call.driver.KillAndRestart(call.arguments.DurationOr(0.0)); }},
