@@ -20,9 +20,6 @@ namespace {
 // No script has a reason for more seconds or units than this.
 constexpr double kLargestNumber = 1e10;
 
-// What parts words, as Strings::Trim sees it.
-constexpr std::string_view kBlanks = " \t\r\n";
-
 // The arguments of one command. Words are taken from the left and numbers also from the right; a target is what
 // lies between, for a path may hold blanks.
 class Arguments {
@@ -33,13 +30,13 @@ public:
 
     // Double quotes keep a word with blanks together. The one blank after the word goes with it.
     std::string Word() {
-        m_Text.remove_prefix(std::min(m_Text.find_first_not_of(kBlanks), m_Text.size()));
+        m_Text.remove_prefix(std::min(m_Text.find_first_not_of(Strings::kWhiteSpace), m_Text.size()));
         if (m_Text.empty()) {
             throw PlayError("an argument is missing");
         }
         const bool quoted = m_Text.starts_with('"');
         m_Text.remove_prefix(quoted ? 1 : 0);
-        const std::string_view word = m_Text.substr(0, m_Text.find_first_of(quoted ? "\"" : kBlanks));
+        const std::string_view word = m_Text.substr(0, m_Text.find_first_of(quoted ? "\"" : Strings::kWhiteSpace));
         m_Text.remove_prefix(std::min(word.size() + 1, m_Text.size()));
         return std::string(word);
     }
@@ -51,7 +48,7 @@ public:
     std::string TargetAmong(bool (*names)(std::string_view)) {
         const std::string_view text = Strings::Trim(m_Text);
         for (auto end = text.starts_with('"') ? 0 : text.size(); end > 0 && end != std::string_view::npos;
-             end = text.find_last_of(kBlanks, end - 1)) {
+             end = text.find_last_of(Strings::kWhiteSpace, end - 1)) {
             if (const std::string_view words = Strings::Trim(text.substr(0, end)); names(words)) {
                 m_Text = text.substr(end);
                 return std::string(words);
@@ -95,7 +92,7 @@ private:
     // The last word, if another comes before it and it does not close a quoted one.
     std::optional<std::string_view> PeekLastWord() const {
         const std::string_view text = Strings::Trim(m_Text);
-        const auto blank = text.find_last_of(kBlanks);
+        const auto blank = text.find_last_of(Strings::kWhiteSpace);
         return blank == std::string_view::npos || text.ends_with('"') ? std::nullopt
                                                                       : std::optional(text.substr(blank + 1));
     }

@@ -7,8 +7,6 @@
 namespace kelvario::Strings {
 namespace {
 
-constexpr std::string_view kWhiteSpace = " \t\r\n";
-
 bool StartsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xc0U) != 0x80U;
 }

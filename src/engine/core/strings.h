@@ -7,6 +7,9 @@
 // Plain operations on UTF-8 text that do not depend on the locale.
 namespace kelvario::Strings {
 
+// What parts words, and what Trim takes off.
+inline constexpr std::string_view kWhiteSpace = " \t\r\n";
+
 // Keeps empty fields: "" gives one field, "a,,b" three.
 std::vector<std::string> Split(std::string_view text, char separator);
 
