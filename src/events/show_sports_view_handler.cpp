@@ -16,14 +16,23 @@ void ShowSportsViewHandler::Check(std::shared_ptr<SportsActivityBase> activity, 
     Dispose();
     _sportsActivity = std::move(activity);
     _onCanShowView = std::move(onCanShow);
-    // Without a network the stored leaderboard will do, except as the final one.
-    if (GameComponentCenter::Network->IsReachable() || _sportsActivity->HasEnded()) {
+    if (!IsStoredBoardEnough()) {
         _sportsActivity->IsTryToFetchInfo = true;
     }
     Poll();
 }
 
+// Without a network the stored leaderboard will do, except as the final one.
+bool ShowSportsViewHandler::IsStoredBoardEnough() const {
+    return !GameComponentCenter::Network->IsReachable() && !_sportsActivity->HasEnded();
+}
+
 void ShowSportsViewHandler::Poll() {
+    // The game learns that the network is gone only when a request fails, perhaps the one that the demand for a fresh
+    // board sent itself; the demand, and one left from an earlier page, must not keep the page waiting then.
+    if (IsStoredBoardEnough()) {
+        _sportsActivity->IsTryToFetchInfo = false;
+    }
     if (!_sportsActivity->CanShowView()) {
         _retryTimer = Timer::DelayAction(kPollSeconds, [this] { Poll(); });
     } else if (const std::function<void()> onCanShow = _onCanShowView) {

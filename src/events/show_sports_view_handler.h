@@ -21,6 +21,7 @@ public:
     void Dispose();
 
 private:
+    bool IsStoredBoardEnough() const;
     void Poll();
 
     std::shared_ptr<DelayTimer> _retryTimer;

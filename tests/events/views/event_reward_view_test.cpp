@@ -161,6 +161,37 @@ TEST_F(EventRewardViewTest, OfflineTheStoredBoardShowsAtOnceUntilTheSeasonEndsAn
     EXPECT_EQ(TextAt("Self/Rank"), "1");
 }
 
+TEST_F(EventRewardViewTest, APageOpenedTheMomentTheServiceGoesShowsTheStoredBoardOnceTheFreshOneFails) {
+    OpenSeason({{"end_timestamp", (WallClock::UnixSeconds() + 10 * kHour) * 1000}});
+    JoinBoard(Board(3, 2));
+    // The page asks for a fresh board before anything has found out that the service is gone.
+    const auto served = std::exchange(m_Service->replies, {});
+    OpenRewardView(true);
+    Game().Wait(1.5);
+    EXPECT_FALSE(Find("LeaderboardTab/Loading").IsActiveSelf());
+    EXPECT_EQ(TextAt("Self/Rank"), "2");
+    EXPECT_EQ(Find("Rows/Holder").ChildCount(), 3);
+    UIExtension::CloseUIForm(EnumUIForm::EventRewardView);
+
+    // Hours later, still offline and still in the season: at once.
+    Game().Away(3 * kHour);
+    ASSERT_EQ(m_Event->States(), TypeOfActivityStates::Ongoing);
+    UIExtension::OpenUIForm(EnumUIForm::EventRewardView, EventRewardViewModel{m_Event, true});
+    Game().WaitFor("the reward view", [] { return UIExtension::HasUIForm(EnumUIForm::EventRewardView); });
+    EXPECT_FALSE(Find("LeaderboardTab/Loading").IsActiveSelf());
+    EXPECT_EQ(TextAt("Self/Rank"), "2");
+    UIExtension::CloseUIForm(EnumUIForm::EventRewardView);
+
+    // Back: the page opened again shows the fresh board.
+    m_Service->replies = served;
+    ServeLeaderboard(Board(3, 1));
+    m_Service->replies["/game-api/time"] = ScriptedService::Data({{"server_timestamp", WallClock::UnixMilliseconds()}});
+    Game().Wait(61);
+    OpenRewardView(true);
+    EXPECT_FALSE(Find("LeaderboardTab/Loading").IsActiveSelf());
+    EXPECT_EQ(TextAt("Self/Rank"), "1");
+}
+
 TEST_F(EventRewardViewTest, OtherPlayersNamesArePlainTextAndTheirPicturesOnlyOurs) {
     for (const auto& [picture, avatar] : std::vector<std::pair<std::string, int>>{{"3", 3},
                                                                                   {"16", 16},
