@@ -271,6 +271,9 @@ TEST_F(ServicesInGameTest, APurchaseSurvivesAnImmediateKill) {
         m_Answers.clear();
         Buy(sku);
         EXPECT_THAT(Game().TextOf("StoreSheet"), HasSubstr("No money is charged"));
+        // The goods are named as the shop names them.
+        EXPECT_EQ(Game().TextOf("StoreSheet/Product"),
+                  sku == pack.sku ? fmt::format("{} gold", pack.count) : "Golden gun");
         Game().Tap("Confirm");
         Game().WaitFor("the store's answer", [&] { return !m_Answers.empty(); });
         Game().KillAndRestart();

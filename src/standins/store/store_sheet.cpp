@@ -60,7 +60,7 @@ void StoreSheet::ShowProduct(const std::string& sku) {
     const int bullion = BullionOf(sku);
     m_BullionPicture->SetActive(bullion > 0);
     m_GiftPicture->SetActive(bullion <= 0);
-    m_Name->SetText(bullion > 0 ? fmt::format("{} bullion", bullion) : OfferName(sku));
+    m_Name->SetText(bullion > 0 ? fmt::format("{} gold", bullion) : OfferName(sku));
     if (const auto info = GameComponentCenter::IAP->GetIapInfo(sku)) {
         m_Price->SetText(fmt::format("$ {:.2f} on a phone, free here", info->price));
     }
