@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "data/constant.h"
+#include "game/tasks/reward_task_component.h"
 #include "pace/simulated_player.h"
 #include "support/game_test.h"
+#include "support/screen_test.h"
 
 namespace kelvario {
 namespace {
@@ -38,6 +41,29 @@ TEST_F(SimulatedPlayerTest, AMapThatCannotBeFinishedEndsTheRun) {
 
     EXPECT_THAT([&] { player.PlayThrough(1); },
                 testing::ThrowsMessage<PlayError>(testing::HasSubstr("map 1 is still not finished")));
+}
+
+using SimulatedPlayerChestTest = ScreenTest;
+
+// Once the cards are unlocked the task button opens the screen with the task chest. The player claims there what is
+// finished, opens the chest when it is full, and leaves the screen closed behind it.
+TEST_F(SimulatedPlayerChestTest, ClaimsTasksAndOpensTheChestOnTheChestScreen) {
+    MoveToNextMap();
+    ASSERT_TRUE(Player().IsCollectionUnlocked());
+    RewardTaskComponent& tasks = *GameComponentCenter::Task;
+    while (!tasks.CanGetBox()) {
+        tasks.AddScore(1);
+    }
+    // About a minute of play: its presses and the donations that it catches finish tasks of the map, and it looks at
+    // the tasks a few times.
+    SimulatedPlayer player(Game(), {.limitHours = 0.02});
+
+    EXPECT_THROW(player.PlayThrough(2), PlayError);
+
+    EXPECT_THAT(TrackedEvents("claim_task_reward"), testing::Not(testing::IsEmpty()));
+    // Each chest opened moves on to the next.
+    EXPECT_GT(Store().GetInt(Constant::UserGameData::UserCurrentStage(), 1), 1);
+    EXPECT_THAT(SceneQuery::OpenForms(), testing::ElementsAre("MainView"));
 }
 
 }  // namespace

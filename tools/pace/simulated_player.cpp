@@ -27,6 +27,8 @@ constexpr double kStuckSeconds = 90;
 constexpr float kSwipe = 700;
 constexpr int kSwipesPerList = 6;
 constexpr int kTaskRows = 3;
+// What the task chest's hint says once its points are all in.
+constexpr std::string_view kTaskChestFull = "tap it to open";
 // The live event's icon is looked at this often, in seconds of play, and a season whose map is finished is left alone
 // for this long, in seconds of the clock.
 constexpr double kEventLookEverySeconds = 60;
@@ -186,6 +188,13 @@ bool SimulatedPlayer::HandleTopForm(std::string_view form) {
     return TryTap(name + "/Close") || TryTap(name) || TryTap("Close");
 }
 
+// A button of the main view is in reach only once the pages and pop-ups left over it are answered, as a player
+// closes them before reaching for it.
+bool SimulatedPlayer::TapOnMainView(std::string_view target) {
+    CloseWhatCovers();
+    return TryTap(target);
+}
+
 bool SimulatedPlayer::TryTap(std::string_view target) {
     if (!m_Driver.CanReach(target)) {
         return false;
@@ -196,7 +205,7 @@ bool SimulatedPlayer::TryTap(std::string_view target) {
 }
 
 void SimulatedPlayer::CatchDonations() {
-    while (TryTap("Donation")) {
+    while (TapOnMainView("Donation")) {
         CloseWhatCovers();
     }
 }
@@ -213,7 +222,7 @@ void SimulatedPlayer::BuyUpgrades() {
 // Opens the list of one type and buys, from the top, every level that the money allows.
 void SimulatedPlayer::BuyFromList(EnumUpgradeType type) {
     const std::string tab = fmt::format("Tab{}", static_cast<int>(type));
-    if (!TryTap(tab) || !m_Driver.IsOpen("UpgradeView")) {
+    if (!TapOnMainView(tab) || !m_Driver.IsOpen("UpgradeView")) {
         return;
     }
     int swipes = 0;
@@ -236,8 +245,9 @@ void SimulatedPlayer::BuyFromList(EnumUpgradeType type) {
     }
 }
 
+// Once the cards are unlocked the task button opens the screen with the task chest, whose rows are claimed alike.
 void SimulatedPlayer::ClaimTasks() {
-    if (!TryTap("Tasks") || !m_Driver.IsOpen("TaskView")) {
+    if (!TapOnMainView("Tasks") || !(m_Driver.IsOpen("TaskView") || m_Driver.IsOpen("TaskViewBox"))) {
         return;
     }
     for (int row = 1; row <= kTaskRows; ++row) {
@@ -246,25 +256,29 @@ void SimulatedPlayer::ClaimTasks() {
             TryTap(action);
         }
     }
-    TryTap("TaskView/Close");
+    // A full chest says so under it (points just claimed show at the next look), and opens at a tap.
+    if (m_Driver.TextOf("ChestBar/Hint").find(kTaskChestFull) != std::string::npos) {
+        TryTap("TaskChest");
+    }
+    // The chest's own page first, then the task screen.
     CloseWhatCovers();
 }
 
 void SimulatedPlayer::ClaimFans() {
-    if (TryTap("FansButton")) {
+    if (TapOnMainView("FansButton")) {
         CloseWhatCovers();
     }
 }
 
 // Chests hold the cards, whose bonuses last for good.
 void SimulatedPlayer::OpenChests() {
-    while (TryTap("ChestSlot/Chest/Open")) {
+    while (TapOnMainView("ChestSlot/Chest/Open")) {
         CloseWhatCovers();
     }
 }
 
 void SimulatedPlayer::MoveOnIfFinished() {
-    if (m_Driver.TextOf("Dial/Completed").find("NEXT") == std::string::npos || !TryTap("Dial")) {
+    if (m_Driver.TextOf("Dial/Completed").find("NEXT") == std::string::npos || !TapOnMainView("Dial")) {
         return;
     }
     CloseWhatCovers();
@@ -305,7 +319,7 @@ void SimulatedPlayer::JoinTheEvent() {
         return;
     }
     m_NextEventLookSeconds = m_PlaySeconds + kEventLookEverySeconds;
-    if (!TryTap("EventEntry")) {
+    if (!TapOnMainView("EventEntry")) {
         return;
     }
     // The locked and finished seasons open pages of their own, which the player only closes.
@@ -351,7 +365,7 @@ void SimulatedPlayer::LeaveTheEvent(bool finished) {
 }
 
 void SimulatedPlayer::GoHome() {
-    if (TryTap("EventReturn") && m_Driver.IsOpen("EventExitView")) {
+    if (TapOnMainView("EventReturn") && m_Driver.IsOpen("EventExitView")) {
         TryTap("Leave");
     }
     m_Driver.WaitFor(

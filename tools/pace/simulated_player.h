@@ -76,6 +76,7 @@ private:
     void LeaveTheEvent(bool finished);
     void GoHome();
 
+    bool TapOnMainView(std::string_view target);
     bool TryTap(std::string_view target);
     bool AnythingToBuy() const;
     bool AnythingLeftOnMap() const;
