@@ -47,6 +47,11 @@ std::int64_t RemainingAfterAbsence(std::int64_t untilEnd) {
     return whenLeft > earning ? whenLeft - std::min(whenLeft - earning, absence - earning) : whenLeft;
 }
 
+std::int64_t RemainingFromSavedEnd(EnumAdBooster type, std::int64_t curTime, bool wasAway) {
+    const std::int64_t untilEnd = Player().GetAdBoosterEndTime(type) - curTime;
+    return wasAway ? RemainingAfterAbsence(untilEnd) : untilEnd;
+}
+
 bool DrawsBullion() {
     const auto model = AdBoosterComponent::MixModel();
     if (!model || static_cast<float>(Player().GetMixBullionTimes()) >= model->bullionMaxTimes) {
@@ -111,6 +116,20 @@ void AdBoosterComponent::InitDoubleIncome(std::int64_t curTime) {
     RestoreDoubleIncome(curTime, Player().IsEventSwitch());
 }
 
+// The countdowns stand still while the game is away, but the saved ends do not wait for them. Back in the game, each
+// is set from its end as a restart would set it, so that what it shows is what the next map or start takes up.
+void AdBoosterComponent::OnApplicationPause(bool paused) {
+    if (paused) {
+        return;
+    }
+    const std::int64_t now = TimeUtils::GetCurrentUTSeconds();
+    for (const EnumAdBooster type : kDoublings) {
+        if (const auto timer = FindTimer(type)) {
+            timer->CountDown(RemainingFromSavedEnd(type, now, true));
+        }
+    }
+}
+
 void AdBoosterComponent::RestoreDoubleIncome(std::int64_t curTime, bool wasAway) {
     for (const EnumAdBooster type : kDoublings) {
         if (const auto timer = FindTimer(type)) {
@@ -119,8 +138,7 @@ void AdBoosterComponent::RestoreDoubleIncome(std::int64_t curTime, bool wasAway)
         }
     }
     for (const EnumAdBooster type : kDoublings) {
-        const std::int64_t untilEnd = Player().GetAdBoosterEndTime(type) - curTime;
-        const std::int64_t remain = wasAway ? RemainingAfterAbsence(untilEnd) : untilEnd;
+        const std::int64_t remain = RemainingFromSavedEnd(type, curTime, wasAway);
         const bool isRunning = ModelOf(type) && remain >= 1;
         SetDoubled(type, isRunning);
         if (isRunning) {

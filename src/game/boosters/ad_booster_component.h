@@ -53,6 +53,7 @@ public:
     void GuideCreateGift();
 
 private:
+    void OnApplicationPause(bool paused) override;
     void RestoreDoubleIncome(std::int64_t curTime, bool wasAway);
     void AddDoubleIncome(EnumAdBooster type, const AdBoosterDoubleIncomeRemoteModel& model);
     void SetRewardTimer(const AdBoosterRewardRemoteModelBase& model, int interval);

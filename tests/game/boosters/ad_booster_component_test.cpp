@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "data/remote/remote_config_cache.h"
+#include "engine/core/clocks.h"
 #include "support/rules_test.h"
 #include "util/time/time_utils.h"
 
@@ -10,6 +11,7 @@ namespace kelvario {
 namespace {
 
 constexpr EnumAdBooster kIdle = EnumAdBooster::DoubleIdleIncome;
+constexpr EnumAdBooster kTap = EnumAdBooster::DoubleTapIncome;
 constexpr EnumAdBooster kGift = EnumAdBooster::MixMoneyBullion;
 
 class AdBoosterComponentTest : public RulesTest {
@@ -82,6 +84,44 @@ TEST_F(AdBoosterComponentTest, ANewMapNeitherLengthensNorRevivesADoubling) {
     GoToNextMap();
     EXPECT_NEAR(Remaining(kIdle), 1001, 1);
     EXPECT_FALSE(Boosters().IsOngoing(EnumAdBooster::DoubleTapIncome));
+}
+
+// The countdown on the screen stands still while the game is away; the saved end does not. Back in the game the
+// countdown takes the pause in once: the whole of a short one, and of a long one what the offline earnings do not
+// count down themselves, as they do only up to their cap. What it then shows is what the next map or start takes up.
+TEST_F(AdBoosterComponentTest, APauseCountsOnceAndTheNextMapOrStartKeepsWhatTheCountdownShows) {
+    struct Case {
+        EnumAdBooster type;
+        std::int64_t away;
+        std::int64_t offlineCap;
+        bool restarts;
+    };
+    const Case cases[] = {
+        {kIdle, 60, 7200, false},  {kIdle, 60, 7200, true},  {kIdle, 120, 7200, true}, {kTap, 120, 7200, false},
+        {kIdle, 600, 7200, false}, {kIdle, 600, 7200, true}, {kIdle, 600, 300, false},
+    };
+    const auto clock = [] { return static_cast<double>(WallClock::UnixMilliseconds()) / 1000; };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << ToString(test.type) << " away " << test.away << " s, earning up to "
+                                        << test.offlineCap << " s, then " << (test.restarts ? "a restart" : "a map"));
+        Configure([&](GameConfig& game) { game.offline_max_time = test.offlineCap; });
+        Boosters().ClearAds();
+        Boosters().UseDoubleIncome(test.type);
+        const double started = Remaining(test.type);
+        const double leaving = clock();
+        Game().Away(static_cast<double>(test.away));
+        Game().Wait(1);
+        const double shown = Remaining(test.type);
+        EXPECT_NEAR(shown, started - (clock() - leaving), 1);
+
+        const double changing = clock();
+        if (test.restarts) {
+            Reboot();
+        } else {
+            GoToNextMap();
+        }
+        EXPECT_NEAR(Remaining(test.type), shown - (clock() - changing), 1);
+    }
 }
 
 TEST_F(AdBoosterComponentTest, WithoutItsModelABoosterIsOff) {
