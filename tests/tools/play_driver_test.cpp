@@ -5,6 +5,7 @@
 #include "data/modules/data_story.h"
 #include "data/player/user_game_data_component.h"
 #include "engine/core/assets.h"
+#include "engine/platform/json.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/object_template.h"
@@ -112,6 +113,53 @@ TEST_F(PlayDriverTest, TypeKeepsTheBlanksAtTheEndsOfItsText) {
         EXPECT_EQ(Game().TextOf("NameField"), text);
         EXPECT_EQ(Player().GetUserName(), "Tester") << '"' << text << '"';
     }
+}
+
+// Texts and pictures over the whole game: what a picture drawn after a text hides, by its own pixels.
+constexpr char kCovers[] = R"(<Object name="Covers" stretch="0">
+  <Canvas order="9500"/>
+  <Object name="Floor" at="0 400" size="600 120">
+    <Image solid="true" color="#fff3df"/>
+    <Object name="OnTheFloor" stretch="0"><Text text="On the floor" color="#2b1b4d"/></Object>
+  </Object>
+  <Object name="Boxed" at="0 150" size="600 120"><Text text="Under the lid" color="#2b1b4d"/></Object>
+  <Object name="Lid" at="180 150" size="160 200"><Image solid="true" color="#6c4fd8"/></Object>
+  <Object name="Glazed" at="0 -100" size="600 120"><Text text="Behind the glass"/></Object>
+  <Object name="Glass" at="0 -100" size="600 120"><Image solid="true" color="#ffffff66"/></Object>
+  <Object name="Cornered" at="-230 -330" size="140 34"><Text text="Corner" size="28"/></Object>
+  <Object name="Ball" at="0 -610" size="600 600"><Image sprite="Common/Common_Circle"/></Object>
+</Object>)";
+
+TEST_F(PlayDriverTest, DumpNamesTheTextsThatAPictureDrawnAfterThemHidesAndExpectTextFailsOnThem) {
+    Boot().Wait(1);
+    Instantiate(*ObjectTemplate::FromText(kCovers));
+    Game().Wait(0.1);
+    const auto pathOf = [](std::string_view target) {
+        return SceneQuery::UniquePath(*SceneQuery::Match(target).at(0));
+    };
+    const Json dump = Json::parse(Game().Dump());
+    Json covers = Json::object();
+    for (const auto& [text, cover] : dump.at("covered").items()) {
+        if (text.starts_with(pathOf("Covers"))) {
+            covers[text] = cover;
+        }
+    }
+    // The lid hides a part of the words under it. The floor is drawn before its words, the glass is faint, and the
+    // ball's square reaches over the corner's word, but its round picture is transparent there.
+    EXPECT_EQ(covers, Json({{pathOf("Boxed"), pathOf("Lid")}}));
+    for (const char* shown : {"Boxed", "OnTheFloor", "Glazed", "Cornered"}) {
+        EXPECT_TRUE(dump.at("texts").contains(pathOf(shown))) << shown;
+    }
+    // What lies under the fixture's opaque pictures is hidden as well.
+    EXPECT_FALSE(covers.empty() || dump.at("covered").size() == covers.size());
+
+    Play("expect-text Covers/Floor On the floor\nexpect-text Glazed glass\nexpect-text Cornered Corner");
+    EXPECT_THAT([&] { Play("expect-text Covers/Boxed lid"); },
+                ThrowsMessage<PlayError>(
+                    HasSubstr(fmt::format("{} shows \"Under the lid\" under {}", pathOf("Boxed"), pathOf("Lid")))));
+    // Once the lid is moved off the words, they can be read.
+    SceneQuery::Match("Covers/Lid").at(0)->SetLocalPosition({180, 700});
+    Play("expect-text Covers/Boxed lid");
 }
 
 // The main screen under a story, which slides the bars off the screen.

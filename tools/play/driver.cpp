@@ -23,6 +23,7 @@
 #include "engine/ui/keyboard.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text_field.h"
+#include "play/cover_finder.h"
 #include "play/scene_query.h"
 
 namespace kelvario {
@@ -66,7 +67,7 @@ std::map<std::string, std::string> ReadSaveFiles(const std::string& dataDir) {
 
 }  // namespace
 
-Driver::Driver(LaunchOptions options) : m_Options(std::move(options)) {
+Driver::Driver(LaunchOptions options) : m_Options(std::move(options)), m_CoverFinder(std::make_unique<CoverFinder>()) {
     m_Options.seed = m_Options.seed.value_or(1);
     m_Options.now = m_Options.now.value_or(WallClock::UnixSeconds());
     Launch();
@@ -212,8 +213,17 @@ void Driver::Shot(const std::string& pngFile) const {
 
 std::string Driver::Dump() const {
     Json texts = Json::object();
-    for (const Text* text : SceneQuery::VisibleTexts(Scene::Current().Root())) {
+    const auto visible = SceneQuery::VisibleTexts(Scene::Current().Root());
+    for (const Text* text : visible) {
         texts[SceneQuery::UniquePath(text->Object())] = text->PlainText();
+    }
+    // In the order of the texts, as a pointer's order would differ from run to run.
+    Json covered = Json::object();
+    const auto covers = Covers(visible);
+    for (const Text* text : visible) {
+        if (const auto found = covers.find(text); found != covers.end()) {
+            covered[SceneQuery::UniquePath(text->Object())] = SceneQuery::UniquePath(*found->second);
+        }
     }
     Json targets = Json::array();
     for (const SceneObject* target : SceneQuery::TapTargets()) {
@@ -225,6 +235,7 @@ std::string Driver::Dump() const {
     }
     return JsonUtility::Write(Json{{"forms", SceneQuery::OpenForms()},
                                    {"texts", texts},
+                                   {"covered", covered},
                                    {"targets", targets},
                                    {"preferences", preferences},
                                    {"errors", Errors()}});
@@ -241,12 +252,22 @@ bool Driver::CanReach(std::string_view target) const {
 
 std::string Driver::TextOf(std::string_view target) const {
     std::vector<std::string> lines;
-    for (SceneObject* object : SceneQuery::Match(target)) {
-        for (const Text* text : SceneQuery::VisibleTexts(*object)) {
-            lines.push_back(text->PlainText());
-        }
+    for (const Text* text : TextsOf(target)) {
+        lines.push_back(text->PlainText());
     }
     return Strings::Join(lines, "\n");
+}
+
+std::vector<Text*> Driver::TextsOf(std::string_view target) const {
+    std::vector<Text*> texts;
+    for (SceneObject* object : SceneQuery::Match(target)) {
+        std::ranges::copy(SceneQuery::VisibleTexts(*object), std::back_inserter(texts));
+    }
+    return texts;
+}
+
+std::map<const Text*, const SceneObject*> Driver::Covers(const std::vector<Text*>& texts) const {
+    return m_CoverFinder->Find(texts);
 }
 
 std::vector<std::string> Driver::Errors() const {

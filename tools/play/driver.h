@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,9 @@
 namespace kelvario {
 
 class Application;
+class CoverFinder;
+class SceneObject;
+class Text;
 
 // Something that the driver was asked to do cannot be done, or something expected is not so.
 class PlayError : public std::runtime_error {
@@ -72,7 +76,7 @@ public:
 
     void Shot(const std::string& pngFile) const;
 
-    // One line of JSON: forms, texts, targets, preferences and errors.
+    // One line of JSON: forms, texts, what covers some of them, targets, preferences and errors.
     std::string Dump() const;
 
     bool IsOpen(std::string_view form) const;
@@ -80,6 +84,10 @@ public:
 
     // The visible texts at and below the objects that match, joined by '\n'. Empty when there are none.
     std::string TextOf(std::string_view target) const;
+    // Those texts themselves.
+    std::vector<Text*> TextsOf(std::string_view target) const;
+    // Of these texts, each that a player cannot read whole, with the picture drawn over it (see CoverFinder).
+    std::map<const Text*, const SceneObject*> Covers(const std::vector<Text*>& texts) const;
 
     // The error lines logged since the first launch.
     std::vector<std::string> Errors() const;
@@ -93,6 +101,8 @@ private:
     std::unique_ptr<Application> m_Application;
     std::vector<std::string> m_EarlierErrors;
     bool m_FinishesRequests = true;
+    // Keeps what it learnt of the pictures between calls.
+    std::unique_ptr<CoverFinder> m_CoverFinder;
 };
 
 }  // namespace kelvario

@@ -11,6 +11,8 @@
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/text.h"
 #include "play/driver.h"
 #include "play/scene_query.h"
 
@@ -131,6 +133,14 @@ void ExpectText(Call call) {
     const std::string shown = call.driver.TextOf(target);
     Expect(!shown.empty() && shown.find(wanted) != std::string::npos,
            fmt::format("{} shows \"{}\", not \"{}\"", target, shown, wanted));
+    // One line holds it, and a player must be able to read it there.
+    auto holders = call.driver.TextsOf(target);
+    std::erase_if(holders, [&](const Text* text) { return text->PlainText().find(wanted) == std::string::npos; });
+    if (const auto covers = call.driver.Covers(holders); covers.size() == holders.size()) {
+        const Text& hidden = *holders.front();
+        throw PlayError(fmt::format("{} shows \"{}\" under {}", SceneQuery::UniquePath(hidden.Object()),
+                                    hidden.PlainText(), SceneQuery::UniquePath(*covers.at(&hidden))));
+    }
 }
 
 void ExpectPreference(Call call) {

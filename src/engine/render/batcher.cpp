@@ -43,20 +43,6 @@ void KeepInBox(Polygon& polygon, const Rect& box) {
     polygon.KeepLeftOf(box.min, {0, -1});
 }
 
-// Where in a quad's picture a point of the screen lies.
-Vec2 UvAt(const Quad& quad, Vec2 point) {
-    const auto& [origin, first, second, unused] = quad.corners;
-    const Vec2 firstEdge = first.position - origin.position;
-    const Vec2 secondEdge = second.position - origin.position;
-    const Vec2 offset = point - origin.position;
-    const float area = Cross(firstEdge, secondEdge);
-    if (area == 0) {
-        return origin.uv;
-    }
-    return origin.uv + (first.uv - origin.uv) * (Cross(offset, secondEdge) / area) +
-           (second.uv - origin.uv) * (Cross(firstEdge, offset) / area);
-}
-
 Pixel Premultiplied(Color color, const Paint& paint) {
     // Never negative once clamped, so adding a half rounds.
     const auto byte = [](float value) {
@@ -143,7 +129,7 @@ void Batcher::Emit(const Polygon& polygon, const TextureCache::Slot& slot, const
         batches.push_back({state, static_cast<int>(m_List.vertices.size()), 0});
     }
     const auto convert = [&](const Vertex& corner) {
-        const Vec2 maskUv = stencil.quad != nullptr ? UvAt(*stencil.quad, corner.position) : Vec2{};
+        const Vec2 maskUv = stencil.quad != nullptr ? VertexAt(*stencil.quad, corner.position).uv : Vec2{};
         return DeviceVertex{2 * corner.position.x / m_Size.x - 1,
                             2 * corner.position.y / m_Size.y - 1,
                             slot.u + corner.uv.x * slot.width,

@@ -48,6 +48,45 @@ struct Span {
 
 }  // namespace
 
+Vertex VertexAt(const Quad& quad, Vec2 point) {
+    const auto& [origin, first, second, unused] = quad.corners;
+    const Vec2 firstEdge = first.position - origin.position;
+    const Vec2 secondEdge = second.position - origin.position;
+    const float area = Cross(firstEdge, secondEdge);
+    if (area == 0) {
+        return {point, origin.uv, origin.color};
+    }
+    const Vec2 offset = point - origin.position;
+    const float alongFirst = Cross(offset, secondEdge) / area;
+    const float alongSecond = Cross(firstEdge, offset) / area;
+    const auto blend = [&](float start, float atFirst, float atSecond) {
+        return start + (atFirst - start) * alongFirst + (atSecond - start) * alongSecond;
+    };
+    return {point, origin.uv + (first.uv - origin.uv) * alongFirst + (second.uv - origin.uv) * alongSecond,
+            Color{blend(origin.color.r, first.color.r, second.color.r),
+                  blend(origin.color.g, first.color.g, second.color.g),
+                  blend(origin.color.b, first.color.b, second.color.b),
+                  blend(origin.color.a, first.color.a, second.color.a)}};
+}
+
+bool Contains(const Quad& quad, Vec2 point) {
+    const auto& corners = quad.corners;
+    if (Cross(corners[2].position - corners[0].position, corners[3].position - corners[1].position) == 0) {
+        return false;
+    }
+    bool left = false;
+    bool right = false;
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        const Vec2 from = corners[index].position;
+        const Vec2 edge = corners[(index + 1) % corners.size()].position - from;
+        const float side = Cross(edge, point - from);
+        left = left || side > 0;
+        right = right || side < 0;
+    }
+    // A triangle repeats a corner, whose edge of no length takes no side.
+    return !(left && right);
+}
+
 float LargestScale(const Affine& mapping) {
     return std::max(mapping.xAxis.Length(), mapping.yAxis.Length());
 }

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <deque>
-#include <vector>
-
 #include "engine/render/batcher.h"
+#include "engine/render/draw_order.h"
 
 namespace kelvario {
 
-class Graphic;
-class SceneObject;
-
-// Draws the scene: walks the hierarchy, sorts the graphics by canvas order and hands their quads to the batcher. It
+// Draws the scene: hands the quads of its graphics to the batcher in drawing order. It
 // needs a current OpenGL context for as long as it lives.
 class Renderer {
 public:
@@ -26,31 +21,14 @@ public:
     int DrawCalls() const { return static_cast<int>(m_Batcher.List().batches.size()); }
 
 private:
-    // What an object hands down to its children.
-    struct Context {
-        int order = 0;
-        float alpha = 1;
-        Clip clip;
-    };
-    struct Item {
-        Graphic* graphic;
-        Context context;
-    };
-
     void Prepare(int width, int height);
-    void Visit(const SceneObject& object, Context context);
-    void BuildMesh(Graphic& graphic);
-    void Submit(const Item& item);
+    void Submit(const DrawOrder::Item& item);
 
     GlDevice m_Device;
     TextureCache m_Textures{m_Device};
     Batcher m_Batcher{m_Textures};
-    Rect m_Viewport;
-    Affine m_CanvasToPixels;
+    DrawOrder m_Order;
     Mesh m_Mesh;
-    std::vector<Item> m_Items;
-    std::vector<Graphic*> m_Graphics;  // those of the object being visited
-    std::deque<std::vector<Quad>> m_Stencils;
 };
 
 }  // namespace kelvario

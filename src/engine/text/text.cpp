@@ -95,7 +95,24 @@ bool Text::Overflows() const {
     return Fitted().overflows;
 }
 
-void Text::FillMesh(Mesh& mesh) {
+std::vector<Rect> Text::LetterBoxes() const {
+    // Of a line 1.2 ems high, the letters take the part from a quarter of an em below the baseline, less half the
+    // blank, to its top less the other half.
+    constexpr float kBelow = TextLayout::kLineHeight - TextLayout::kAscent - kLeading / 2;
+    constexpr float kAbove = TextLayout::kAscent - kLeading / 2;
+    std::vector<Rect> boxes;
+    for (const PlacedItem& placed : Placed()) {
+        const char32_t character = placed.item->glyph.character;
+        const float advance = placed.item->glyph.advance * placed.size;
+        if (character != U' ' && character != U'\n' && advance > 0) {
+            boxes.push_back(
+                {placed.pen - Vec2{0, kBelow * placed.size}, placed.pen + Vec2{advance, kAbove * placed.size}});
+        }
+    }
+    return boxes;
+}
+
+std::vector<PlacedItem> Text::Placed() const {
     const Fit& fit = Fitted();
     const TextLayout& layout = Layout();
     const Rect area = Object().LocalRect();
@@ -114,7 +131,11 @@ void Text::FillMesh(Mesh& mesh) {
         }
         top -= size * TextLayout::kLineHeight;
     }
-    AddTextQuads(mesh, placed, GetColor(), GetMaterial().get());
+    return placed;
+}
+
+void Text::FillMesh(Mesh& mesh) {
+    AddTextQuads(mesh, Placed(), GetColor(), GetMaterial().get());
 }
 
 void Text::Bind(Fields& fields) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/graphic.h"
 #include "engine/scene/layout_source.h"
@@ -10,6 +11,7 @@
 namespace kelvario {
 
 class TextLayout;
+struct PlacedItem;
 
 enum class TextAlign { Left, Center, Right };
 enum class TextVerticalAlign { Top, Middle, Bottom };
@@ -44,6 +46,9 @@ public:
     float FittedFontSize() const;
     // True if it does not fit even at its smallest.
     bool Overflows() const;
+    // Where each of its letters lies, in its object's own units: as wide as it advances, and as high as its line
+    // without the blank that a line keeps above and below its letters. Blanks have none.
+    std::vector<Rect> LetterBoxes() const;
 
     void FillMesh(Mesh& mesh) override;
     Color Tint() const override { return {1, 1, 1, Alpha()}; }
@@ -57,6 +62,8 @@ private:
 
     const TextLayout& Layout() const;
     const Fit& Fitted() const;
+    // The items of the fitted lines where they stand.
+    std::vector<PlacedItem> Placed() const;
     void Invalidate();
 
     std::string m_Text;

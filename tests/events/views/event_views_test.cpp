@@ -7,6 +7,8 @@
 #include "engine/core/strings.h"
 #include "engine/platform/json.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/image.h"
+#include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
@@ -22,6 +24,10 @@
 #include "util/time/count_down_timer.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace kelvario {
 namespace {
@@ -210,6 +216,48 @@ TEST_F(EventViewsTest, TheTopBarShowsStarsInTurnAndMakesWayForAStory) {
     Raise<StoryStateChangedEventArgs>(true);
     Game().Wait(1);
     EXPECT_FLOAT_EQ(content.LocalPosition().y, restingY);
+}
+
+TEST_F(EventViewsTest, TheMilestoneCountAndTheBoostersBubblesShowWholeOnTheTopBar) {
+    StartOnMap(5);
+    GoIntoTheEventWorld();
+    Play("expect-text EventTopBar/Content/Track/Count 0/9");
+    // The boosters' column calls out, leftwards over the bar, once in a while.
+    const auto isCalling = [] {
+        const auto boxes = SceneQuery::Match("IncomeBoosters/Bubble/Box");
+        return std::ranges::any_of(boxes, [](const SceneObject* box) { return box->LocalScale().x >= 1; });
+    };
+    for (const char* turn : {"the first bubble", "the second bubble"}) {
+        Game().WaitFor(turn, isCalling, 60);
+        const std::string said = Game().TextOf("IncomeBoosters/Bubble/Box/Text");
+        ASSERT_FALSE(said.empty()) << turn;
+        Play("expect-text IncomeBoosters " + said);
+        Game().WaitFor(
+            "the bubble to go", [&] { return !isCalling(); }, 10);
+    }
+}
+
+// How far apart two colours are for the eye, from 1 (alike) to 21 (black on white).
+double Contrast(Color first, Color second) {
+    const auto luminance = [](Color color) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+    };
+    const auto [darker, lighter] = std::minmax({luminance(first), luminance(second)});
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+TEST_F(EventViewsTest, TheRankOfAPlayerWithoutOneReadsAsADashThatStandsOutFromItsPill) {
+    StartOnMap(5);
+    Play("until EventEnterView 3\nwait 0.5\nexpect-text EventEnterView/Rank/Label -");
+    // A dash is all outline, so the outline must stand out from the pill as large text does: by 3 to 1 at least.
+    const auto& label = *SceneQuery::Match("EventEnterView/Rank/Label").at(0)->GetComponent<Text>();
+    const Color pill = SceneQuery::Match("EventEnterView/Rank").at(0)->GetComponent<Image>()->GetColor();
+    ASSERT_TRUE(label.GetMaterial());
+    const std::optional<Color> outline = label.GetMaterial()->GetColor("_OutlineColor");
+    EXPECT_GE(Contrast(outline.value_or(label.GetColor()), pill), 3);
 }
 
 TEST_F(EventViewsTest, AnEventThatEndsUnplayedTakesItsIconAlongWithoutAPage) {

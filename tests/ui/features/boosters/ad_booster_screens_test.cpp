@@ -32,10 +32,12 @@ protected:
 };
 
 TEST_F(AdBoosterScreensTest, AnAdOnTheIdlePageStartsTheBoostAndItsIconGreetsItOnlyWhenThePageCloses) {
+    // The icon offers the boost; the page over it then says what an ad adds.
+    Play("expect-text IdleBooster/Caption x2 idle");
     OpenPage("IdleBooster");
     Play(
         "expect-text AdBoosterIncomeView/Ribbon Idle Boost!\nexpect-text WatchAd/Label + 10 MIN\n"
-        "expect-text AdBoosterIncomeView/Max MAX 1h\nexpect-text IdleBooster/Caption x2 idle");
+        "expect-text AdBoosterIncomeView/Max MAX 1h");
     EXPECT_EQ(CountOf("Remain/Label"), 0);
     const auto greetings = Listen<AdBoosterIncomeAnimationEventArgs>();
 

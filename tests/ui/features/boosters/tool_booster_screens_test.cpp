@@ -14,6 +14,12 @@ constexpr int kTenMinutes = 600;
 
 class ToolBoosterScreensTest : public ScreenTest {
 protected:
+    // The first guide's hint lies over the rows' descriptions until the player has held the studio once.
+    void SetUp() override {
+        ScreenTest::SetUp();
+        Play("hold TapArea 2\nwait 1");
+    }
+
     static BoosterHandler& Handler() { return *Shown("ToolTimers").GetComponent<BoosterHandler>(); }
 
     void OpenToolList() {
@@ -46,13 +52,13 @@ TEST_F(ToolBoosterScreensTest, ARowThatEndsBeforeItsIntroTakesTheIntroWithIt) {
 }
 
 TEST_F(ToolBoosterScreensTest, BuyingARunningToolExtendsItsRowWhichCountsUpFromTheOldTime) {
+    // The row lies under the list's page, so it is read once the page is closed.
     OpenToolList();
-    Play(
-        "tap Coffee/Buy\nwait 0.5\nexpect-text ToolBanner/Name Tap income!\nwait 1\nexpect-text ToolTimers/Coffee/Time "
-        "4m");
-    Play(
-        "tap Coffee/Buy\nwait 0.4\nexpect-text ToolTimers/Coffee/Time 4m\nwait 2\nexpect-text ToolTimers/Coffee/Time "
-        "9m");
+    Play("tap Coffee/Buy\nwait 0.5\nexpect-text ToolBanner/Name Tap income!\nwait 1\ntap BoosterView/Close\nwait 0.5");
+    Play("expect-text ToolTimers/Coffee/Time 4m");
+    Open(EnumUIForm::BoosterView);
+    Play("wait 0.5\ntap Coffee/Buy\ntap BoosterView/Close\nwait 0.3\nexpect-text ToolTimers/Coffee/Time 4m\nwait 2");
+    Play("expect-text ToolTimers/Coffee/Time 9m");
     EXPECT_EQ(Handler().Rows().size(), 1U);
     EXPECT_EQ(CountOf("ToolTimers/Coffee"), 1);
     EXPECT_EQ(Player().CurrentBullion(), 1000 - 2 * DataOf<DataTools>().GetToolDataById(kCoffee)->Price);

@@ -65,7 +65,10 @@ TEST_F(CollectionViewTest, SpareCopiesBuyTheNextLevel) {
 
     Play("tap Collection\nuntil CollectionView\nwait 0.5\nexpect-text Card102/Max Max");
     EXPECT_EQ(CountOf("Card102/Upgrade") + CountOf("Card102/Progress"), 0);
-    Play(fmt::format("expect-text Card101/Copies {}/{}\ntap Card101/Upgrade\nwait 1.5", Step(1) + 1, Step(1)));
+    // While an upgrade is ready its button takes the place of the bar, whose count lies under it.
+    Play("expect-text Card101/Upgrade Upgrade");
+    EXPECT_EQ(Game().TextOf("Card101/Copies"), fmt::format("{}/{}", Step(1) + 1, Step(1)));
+    Play("tap Card101/Upgrade\nwait 1.5");
     EXPECT_EQ(Player().GetCollectionLevel(card.Id), 2);
     Play(fmt::format("expect-text Card101/Copies 1/{}\nexpect-no-target Card101/Upgrade", Step(2)));
     EXPECT_THAT(TrackedNames(), testing::Contains(testing::HasSubstr("collection")));

@@ -95,8 +95,8 @@ TEST_F(PigBankScreensTest, TheIconShowsWhileTheBankIsOpenAndTheFirstUnlockPopsTh
     EXPECT_FALSE(Store().GetBool(Keys::UserPigBankFirstUnlock, true));
 
     Player().SetPigBankSavedBullion(kCanBuy);
-    Play("wait 1.5\nexpect-open PigBankPurchaseView\nexpect-text PigBankEntry/Caption 200");
-    Play("tap PigBankPurchaseView/Close\nwait 1.5\ntap PigBankEntry\nwait 0.5\nexpect-open PigBankPurchaseView");
+    Play("wait 1.5\nexpect-open PigBankPurchaseView\ntap PigBankPurchaseView/Close\nwait 1.5");
+    Play("expect-text PigBankEntry/Caption 200\ntap PigBankEntry\nwait 0.5\nexpect-open PigBankPurchaseView");
     std::vector<std::string> froms;
     for (const Json& page : TrackedEvents("show_piggy_bank_page")) {
         froms.push_back(page["from"].get<std::string>());

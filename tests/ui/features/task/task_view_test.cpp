@@ -13,10 +13,11 @@ TEST_F(TaskViewTest, AFinishedTaskIsAnnouncedClaimedAndReplaced) {
     const auto task = GameComponentCenter::Task->TaskList().front();
     Play("tap Tasks\nwait 0.5\nexpect-text Task[1]/Action GO");
     Player().DoUpgradeById(1, 0);
-    Play("wait 0.5\nexpect-text Task[1]/Action CLAIM\nexpect-text Tasks/Count 1");
+    // The icon under the page says so too, once the page is closed.
+    Play("wait 0.5\nexpect-text Task[1]/Action CLAIM\ntap TaskView/Close\nwait 0.5\nexpect-text Tasks/Count 1");
     EXPECT_EQ(Game().TextOf("Banner"), task->GetTaskDes());
 
-    Play("tap Task[1]/Action\nwait 3");
+    Play("tap Tasks\nwait 0.5\ntap Task[1]/Action\nwait 3");
     EXPECT_EQ(Player().CurrentMoney(), task->RewardCount());
     EXPECT_EQ(CountOf("Task[1]/Row"), 1);
     EXPECT_NE(Game().TextOf("Task[1]/Description"), task->GetTaskDes());
