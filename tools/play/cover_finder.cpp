@@ -171,7 +171,7 @@ float CoverFinder::ClipAt(const Clip& clip, Vec2 point) {
     float most = 0;
     for (const Quad& shape : clip.stencil) {
         if (Contains(shape, point)) {
-            most = std::max(most, AlphaAt(shape, VertexAt(shape, point).uv));
+            most = std::max(most, AlphaAt(shape, UvAt(shape, point)));
         }
     }
     return most;

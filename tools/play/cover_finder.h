@@ -21,7 +21,8 @@ class CoverFinder {
 public:
     // More than half opaque hides what lies beneath.
     static constexpr float kMostlyOpaque = 0.5f;
-    // The letters are tried on a grid this fine, in canvas units; the smallest letters are 28 high.
+    // The letters are tried on a grid this fine, in canvas units. Letters seldom come under 18 high,
+    // and each gets one point at least.
     static constexpr float kStep = 4;
 
     // Of these texts, each one that is covered, with the object of the first picture drawn after it that covers it.

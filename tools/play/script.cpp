@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <istream>
 #include <optional>
@@ -136,7 +137,9 @@ void ExpectText(Call call) {
     // One line holds it, and a player must be able to read it there.
     auto holders = call.driver.TextsOf(target);
     std::erase_if(holders, [&](const Text* text) { return text->PlainText().find(wanted) == std::string::npos; });
-    if (const auto covers = call.driver.Covers(holders); covers.size() == holders.size()) {
+    // A holder may be listed twice, under an object and under one of its own that the target names too.
+    if (const auto covers = call.driver.Covers(holders);
+        !holders.empty() && std::ranges::all_of(holders, [&](const Text* text) { return covers.contains(text); })) {
         const Text& hidden = *holders.front();
         throw PlayError(fmt::format("{} shows \"{}\" under {}", SceneQuery::UniquePath(hidden.Object()),
                                     hidden.PlainText(), SceneQuery::UniquePath(*covers.at(&hidden))));

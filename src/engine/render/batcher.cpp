@@ -129,7 +129,7 @@ void Batcher::Emit(const Polygon& polygon, const TextureCache::Slot& slot, const
         batches.push_back({state, static_cast<int>(m_List.vertices.size()), 0});
     }
     const auto convert = [&](const Vertex& corner) {
-        const Vec2 maskUv = stencil.quad != nullptr ? VertexAt(*stencil.quad, corner.position).uv : Vec2{};
+        const Vec2 maskUv = stencil.quad != nullptr ? UvAt(*stencil.quad, corner.position) : Vec2{};
         return DeviceVertex{2 * corner.position.x / m_Size.x - 1,
                             2 * corner.position.y / m_Size.y - 1,
                             slot.u + corner.uv.x * slot.width,

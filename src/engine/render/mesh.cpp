@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/render/polygon.h"
@@ -46,23 +47,38 @@ struct Span {
     float uvTo = 0;
 };
 
-}  // namespace
-
-Vertex VertexAt(const Quad& quad, Vec2 point) {
+// How far a point of a quad's plane lies along its first and its second edge, from its first corner; nowhere on a quad
+// without area.
+std::optional<Vec2> EdgeShares(const Quad& quad, Vec2 point) {
     const auto& [origin, first, second, unused] = quad.corners;
     const Vec2 firstEdge = first.position - origin.position;
     const Vec2 secondEdge = second.position - origin.position;
     const float area = Cross(firstEdge, secondEdge);
     if (area == 0) {
-        return {point, origin.uv, origin.color};
+        return std::nullopt;
     }
     const Vec2 offset = point - origin.position;
-    const float alongFirst = Cross(offset, secondEdge) / area;
-    const float alongSecond = Cross(firstEdge, offset) / area;
+    return Vec2{Cross(offset, secondEdge) / area, Cross(firstEdge, offset) / area};
+}
+
+}  // namespace
+
+Vec2 UvAt(const Quad& quad, Vec2 point) {
+    const auto& [origin, first, second, unused] = quad.corners;
+    const std::optional<Vec2> shares = EdgeShares(quad, point);
+    return shares ? origin.uv + (first.uv - origin.uv) * shares->x + (second.uv - origin.uv) * shares->y : origin.uv;
+}
+
+Vertex VertexAt(const Quad& quad, Vec2 point) {
+    const auto& [origin, first, second, unused] = quad.corners;
+    const std::optional<Vec2> shares = EdgeShares(quad, point);
+    if (!shares) {
+        return {point, origin.uv, origin.color};
+    }
     const auto blend = [&](float start, float atFirst, float atSecond) {
-        return start + (atFirst - start) * alongFirst + (atSecond - start) * alongSecond;
+        return start + (atFirst - start) * shares->x + (atSecond - start) * shares->y;
     };
-    return {point, origin.uv + (first.uv - origin.uv) * alongFirst + (second.uv - origin.uv) * alongSecond,
+    return {point, UvAt(quad, point),
             Color{blend(origin.color.r, first.color.r, second.color.r),
                   blend(origin.color.g, first.color.g, second.color.g),
                   blend(origin.color.b, first.color.b, second.color.b),

@@ -24,8 +24,9 @@ struct Quad {
     float texelCount = 0;
 };
 
-// What a quad shows at a point of its plane: where that lies in its picture, and the colour of its corners blended
-// there. A quad is an affine piece of its picture, so three corners tell.
+// What a quad shows at a point of its plane: where that lies in its picture, and with it the colour of its corners
+// blended there. A quad is an affine piece of its picture, so three corners tell.
+Vec2 UvAt(const Quad& quad, Vec2 point);
 Vertex VertexAt(const Quad& quad, Vec2 point);
 // Whether a point lies inside a quad, whichever way it winds.
 bool Contains(const Quad& quad, Vec2 point);
