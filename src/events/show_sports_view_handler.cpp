@@ -16,21 +16,16 @@ void ShowSportsViewHandler::Check(std::shared_ptr<SportsActivityBase> activity, 
     Dispose();
     _sportsActivity = std::move(activity);
     _onCanShowView = std::move(onCanShow);
-    if (!IsStoredBoardEnough()) {
-        _sportsActivity->IsTryToFetchInfo = true;
-    }
+    // A fresh board is demanded; each poll decides whether the stored one will do instead.
+    _sportsActivity->IsTryToFetchInfo = true;
     Poll();
 }
 
-// Without a network the stored leaderboard will do, except as the final one.
-bool ShowSportsViewHandler::IsStoredBoardEnough() const {
-    return !GameComponentCenter::Network->IsReachable() && !_sportsActivity->HasEnded();
-}
-
 void ShowSportsViewHandler::Poll() {
-    // The game learns that the network is gone only when a request fails, perhaps the one that the demand for a fresh
-    // board sent itself; the demand, and one left from an earlier page, must not keep the page waiting then.
-    if (IsStoredBoardEnough()) {
+    // Without a network the stored leaderboard will do, except as the final one. The game learns that the network is
+    // gone only when a request fails, perhaps the one that the demand sent itself, so every poll asks again: neither
+    // that demand nor one left by an earlier page may keep the page waiting.
+    if (!GameComponentCenter::Network->IsReachable() && !_sportsActivity->HasEnded()) {
         _sportsActivity->IsTryToFetchInfo = false;
     }
     if (!_sportsActivity->CanShowView()) {

@@ -21,7 +21,6 @@ public:
     void Dispose();
 
 private:
-    bool IsStoredBoardEnough() const;
     void Poll();
 
     std::shared_ptr<DelayTimer> _retryTimer;
