@@ -62,11 +62,52 @@ TEST_F(DataModulesTest, AnItemThatIsNotTrackedIsNotReportedAsBought) {
     EXPECT_EQ(Player().GetUpgradeCount(), 0);
 }
 
-TEST_F(DataModulesTest, SavedLevelsArePairedWithTheirIds) {
-    Start({{"UserUpgradeInfoId1", "4,999,2,1,3,5"}, {"UserUpgradeInfo1", "6,3,oops,2,-7"}});
-    EXPECT_EQ(Saved("UserUpgradeInfoId1"), "1,2,3,4,5,6,7,8,9,10,11,12,13");
-    EXPECT_EQ(Saved("UserUpgradeInfo1"), "2,0,0,6,0,1,0,0,0,1,1,0,0");
-    EXPECT_THAT(TakeErrors(), HasSubstr("'oops'"));
+// The saved ids say in which order the levels were written. Where they are good, even in another order or naming an
+// item that the map no longer has, each level goes to its id; where they are damaged, the levels go to the map's items
+// in order, as the game writes them, and the error names the key.
+TEST_F(DataModulesTest, SavedLevelsArePairedWithTheirIdsAndOutliveDamagedIds) {
+    struct Case {
+        std::string name;
+        std::string ids;
+        std::string levels;
+        std::string kept;
+        std::string error;
+    };
+    const std::string inOrder = "1,2,3,4,5,6,7,8,9,10,11,12,13";
+    const std::string levels = "5,4,3,2,1,1,1,1,1,1,1,1,1";
+    const std::string idsDamaged = "UserGameData.UserUpgradeInfoId1 does not say";
+    const std::vector<Case> cases{
+        {"good ids", inOrder, levels, levels, ""},
+        {"good ids in another order", "13,12,11,10,9,8,7,6,5,4,3,2,1", levels, "1,1,1,1,1,1,1,1,1,2,3,4,5", ""},
+        {"an item that the map no longer has", "1,2,3,4,5,6,7,8,9,10,11,12,999", levels, "5,4,3,2,1,1,1,1,1,1,1,1,0",
+         ""},
+        {"garbage", std::string("\xFF\xFE\x00\x01garbage", 11), levels, levels, idsDamaged},
+        {"-1", "-1", levels, levels, idsDamaged},
+        {"none", "", levels, levels, idsDamaged},
+        {"fewer ids than levels", "1,2,3", levels, levels, idsDamaged},
+        {"more ids than levels", inOrder + ",14", levels, levels, ""},
+        {"a repeated id", "1,1,3,4,5,6,7,8,9,10,11,12,13", levels, levels, idsDamaged},
+        {"an empty part", "1,2,,4,5,6,7,8,9,10,11,12,13", levels, levels, idsDamaged},
+        {"ids of another map", "201,202,203,204,205,206,207,208,209,210,211,212,213", levels, levels, idsDamaged},
+        {"fewer levels than ids, one unreadable", "4,999,2,1,3,5", "6,3,oops,2,-7", "2,0,0,6,0,1,0,0,0,1,1,0,0",
+         "'oops'"},
+        {"unreadable levels", inOrder, "x,1e999,,3", "0,0,0,3,0,1,0,0,0,1,1,0,0", "'1e999'"},
+    };
+    Start();
+    for (const Case& save : cases) {
+        SCOPED_TRACE(save.name);
+        Preferences::SetString("UserGameData.UserUpgradeInfoId1", save.ids);
+        Preferences::SetString("UserGameData.UserUpgradeInfo1", save.levels);
+        Player().InitUpgradeInfo(false);
+        EXPECT_EQ(Saved("UserUpgradeInfo1"), save.kept);
+        EXPECT_EQ(Saved("UserUpgradeInfoId1"), inOrder);
+        const std::string errors = TakeErrors();
+        if (save.error.empty()) {
+            EXPECT_EQ(errors, "");
+        } else {
+            EXPECT_THAT(errors, HasSubstr(save.error));
+        }
+    }
     FinishMap();
     EXPECT_EQ(Player().GetCurrentMapProgress(), 1);
 }

@@ -31,21 +31,53 @@ std::string JoinField(const Items& items, Field field) {
     return Strings::Join(parts, ",");
 }
 
-// The readable levels of the save, by item id.
-std::map<int, int> PairLevels(const std::string& idText, const std::string& levelText) {
+// The saved ids, where they can say whose level is whose: a readable id for each saved level, none twice, and at least
+// one of them an item of the map. More ids than levels lose no level; fewer would.
+std::optional<std::vector<int>> ReadIds(const std::string& idText, std::size_t levelCount,
+                                        const std::vector<int>& mapIds) {
+    const std::vector<std::string> parts = Strings::Split(idText, ',');
+    if (parts.size() < levelCount) {
+        return std::nullopt;
+    }
+    std::vector<int> ids;
+    ids.reserve(parts.size());
+    for (const std::string& part : parts) {
+        const std::optional<int> id = Numbers::Parse<int>(part);
+        if (!id || std::ranges::find(ids, *id) != ids.end()) {
+            return std::nullopt;
+        }
+        ids.push_back(*id);
+    }
+    const auto onTheMap = [&](int id) { return std::ranges::find(mapIds, id) != mapIds.end(); };
+    if (std::ranges::none_of(ids, onTheMap)) {
+        return std::nullopt;
+    }
+    return ids;
+}
+
+// The readable levels of the save, by item id. They are paired with the saved ids, which keeps a save whole when a
+// map's items change; where those are damaged, with the map's items in order, as the game writes them.
+std::map<int, int> PairLevels(std::string_view idKey, const std::string& idText, const std::string& levelText,
+                              const std::vector<int>& mapIds) {
     std::map<int, int> levels;
     if (levelText.empty()) {
         return levels;
     }
-    const std::vector<std::string> idParts = Strings::Split(idText, ',');
     const std::vector<std::string> levelParts = Strings::Split(levelText, ',');
-    for (std::size_t index = 0; index < std::min(idParts.size(), levelParts.size()); ++index) {
-        const std::optional<int> id = Numbers::Parse<int>(idParts[index]);
+    std::optional<std::vector<int>> ids = ReadIds(idText, levelParts.size(), mapIds);
+    if (!ids) {
+        Log::Error(
+            "{} does not say which item each saved level is of, so the levels are taken in the order of the "
+            "map's items.",
+            idKey);
+        ids = mapIds;
+    }
+    for (std::size_t index = 0; index < std::min(ids->size(), levelParts.size()); ++index) {
         const std::optional<int> level = Numbers::Parse<int>(levelParts[index]);
-        if (id && level && *level <= DataUpgradeInfoMap::kHighestLevel) {
-            levels.emplace(*id, *level);
+        if (level && *level <= DataUpgradeInfoMap::kHighestLevel) {
+            levels.emplace((*ids)[index], *level);
         } else {
-            Log::Error("The saved level '{}' of item '{}' cannot be read.", levelParts[index], idParts[index]);
+            Log::Error("The saved level '{}' of item '{}' cannot be read.", levelParts[index], (*ids)[index]);
         }
     }
     return levels;
@@ -65,10 +97,15 @@ void PlayerUpgrades::InitUpgradeInfo(bool force) {
         return;
     }
 
+    std::vector<int> mapIds;
+    for (const ItemLevel& item : m_Levels) {
+        mapIds.push_back(item.id);
+    }
     const std::string ids = JoinField(m_Levels, &ItemLevel::id);
-    const std::string savedIds = Settings().GetString(KeyOfMap(Keys::UserUpgradeInfoId));
+    const std::string idKey = KeyOfMap(Keys::UserUpgradeInfoId);
+    const std::string savedIds = Settings().GetString(idKey);
     const std::map<int, int> saved =
-        PairLevels(savedIds.empty() ? ids : savedIds, Settings().GetString(KeyOfMap(Keys::UserUpgradeInfo)));
+        PairLevels(idKey, savedIds, Settings().GetString(KeyOfMap(Keys::UserUpgradeInfo)), mapIds);
     for (ItemLevel& item : m_Levels) {
         if (const auto level = saved.find(item.id); level != saved.end()) {
             item.level = std::max(item.startLevel, level->second);
