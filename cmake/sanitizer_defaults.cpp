@@ -5,7 +5,8 @@
 // D-Bus connection of a real window, and the software GL driver. Those are not ours to free, and they would hide the
 // leaks that are. The GL driver is unloaded before the check, which would leave its frames without a name, so it is
 // kept loaded to the end, and it draws without worker threads, which the leak checker could meet half torn down when it
-// stops the process at exit.
+// stops the process at exit. A rule matches any frame whose name holds it: the locale's frame is `__argz_add_sep` where
+// the C library's debugging symbols are installed and `argz_add_sep` where they are not, and the rule takes both.
 #include <dlfcn.h>
 #include <stdlib.h>
 
@@ -13,7 +14,7 @@
 
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n"
-           "leak:__argz_add_sep\n"
+           "leak:argz_add_sep\n"
            "leak:libSDL2-2.0.so\n"
            "leak:libdbus-1.so\n"
            "leak:libEGL_mesa.so\n"
