@@ -15,6 +15,7 @@
 #include "util/time/count_down_timer.h"
 #include "util/time/time_utils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -146,8 +147,10 @@ std::int64_t EventActivity::WarmUpDuration() const {
     return Numbers::ToInt(eventUserData.warmUp * kSecondsPerHour);
 }
 
+// The start comes from the service, but the clock is the device's: set back, it would show a warm-up longer than it
+// lasts.
 std::int64_t EventActivity::WarmUpLeft(std::int64_t now) const {
-    return eventUserData.startTimestamp + WarmUpDuration() - now;
+    return std::min(WarmUpDuration(), eventUserData.startTimestamp + WarmUpDuration() - now);
 }
 
 // The timer comes first: a page that hears of the new state shows its countdown.

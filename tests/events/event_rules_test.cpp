@@ -230,6 +230,36 @@ TEST_F(EventRulesTest, ADeviceClockThatRunsAheadDoesNotEndTheSeason) {
     EXPECT_EQ(Event()->RemainTime(), 100);
 }
 
+// The warm-up counts to the service's start and its length on the device's clock: set back, that clock shows no more
+// than the length; forward, it takes the time off.
+TEST_F(EventRulesTest, ADeviceClockSetBackShowsNoLongerAWarmUpThanItsLength) {
+    StartOnMap(2, 0);
+    EarnStars(1);
+    Event()->TryToUnlockEvent();
+    struct Case {
+        std::int64_t clockMoves;
+        bool restarts;
+        std::int64_t shows;
+    };
+    const Case cases[] = {
+        {-600, false, 1800}, {-40'000, false, 1800}, {600, false, 1200},
+        {-600, true, 1800},  {-40'000, true, 1800},  {600, true, 1200},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << "the clock moved " << test.clockMoves << " s "
+                                        << (test.restarts ? "while closed" : "during a pause"));
+        WallClock::Advance(static_cast<double>(kSeasonStart - WallClock::UnixSeconds()));
+        if (test.restarts) {
+            Game().Restart(static_cast<double>(test.clockMoves));
+            RunToMainView();
+        } else {
+            Game().Away(static_cast<double>(test.clockMoves));
+        }
+        ASSERT_EQ(Event()->States(), WarmUp);
+        EXPECT_NEAR(Event()->WarmUpTimer()->RemainTime, test.shows, 2);
+    }
+}
+
 TEST_F(EventRulesTest, ABadSeasonOpensNothingAndBlocksNothing) {
     StartBetweenSeasons();
     ScriptedService service;

@@ -46,8 +46,12 @@ void ClearRecords(std::string (WorldKey::*keyOf)() const) {
 
 }  // namespace
 
+std::int64_t PlayerOffline::GetBackgroundTimeStamp() const {
+    return Settings().GetLong(Keys::UserBackgroundTimeStamp(), 0);
+}
+
 std::int64_t PlayerOffline::GetActualOfflineTime() const {
-    const std::int64_t stamp = Settings().GetLong(Keys::UserBackgroundTimeStamp(), 0);
+    const std::int64_t stamp = GetBackgroundTimeStamp();
     // A clock that was set back makes no absence, rather than a negative one.
     return stamp > 0 ? std::max<std::int64_t>(0, TimeUtils::GetCurrentUTSeconds() - stamp) : 0;
 }

@@ -8,6 +8,8 @@ namespace kelvario {
 // exactly once: its seconds and money join the saved, unclaimed amounts, and the stamp is cleared.
 class PlayerOffline {
 public:
+    // What the clock read when the game last left this world; 0 without a stamp.
+    std::int64_t GetBackgroundTimeStamp() const;
     // Seconds since the stamp; 0 without one.
     std::int64_t GetActualOfflineTime() const;
     // The part of those that earns: nothing of a short absence, and no more than the cap.

@@ -47,8 +47,23 @@ std::int64_t RemainingAfterAbsence(std::int64_t untilEnd) {
     return whenLeft > earning ? whenLeft - std::min(whenLeft - earning, absence - earning) : whenLeft;
 }
 
-std::int64_t RemainingFromSavedEnd(EnumAdBooster type, std::int64_t curTime, bool wasAway) {
-    const std::int64_t untilEnd = Player().GetAdBoosterEndTime(type) - curTime;
+// A clock set back makes no absence, as it makes no offline earnings: the countdown goes on from what it showed when
+// the game left, and its saved end moves back with the clock, so that the next map or start goes on from there too.
+// `pausedAt` is when a pause began.
+std::int64_t RemainingFromSavedEnd(EnumAdBooster type, std::int64_t curTime, bool wasAway, std::int64_t pausedAt = 0) {
+    const std::int64_t left = wasAway ? std::max(Player().GetBackgroundTimeStamp(), pausedAt) : 0;
+    const std::int64_t now = std::max(curTime, left);
+    const std::int64_t savedEnd = Player().GetAdBoosterEndTime(type);
+    std::int64_t end = savedEnd;
+    // No ad adds more than the booster's most, so no end lies further from when the countdown was last seen. That
+    // bounds a clock set back while the game ran, which leaves no stamp to go by.
+    if (const auto model = ModelOf(type)) {
+        end = std::min<std::int64_t>(end, (left > 0 ? left : now) + model->maxDuration);
+    }
+    const std::int64_t untilEnd = end - now;
+    if (untilEnd > 0 && (end != savedEnd || now != curTime)) {
+        Player().SaveAdBoosterIncomeData(type, untilEnd);
+    }
     return wasAway ? RemainingAfterAbsence(untilEnd) : untilEnd;
 }
 
@@ -119,13 +134,15 @@ void AdBoosterComponent::InitDoubleIncome(std::int64_t curTime) {
 // The countdowns stand still while the game is away, but the saved ends do not wait for them. Back in the game, each
 // is set from its end as a restart would set it, so that what it shows is what the next map or start takes up.
 void AdBoosterComponent::OnApplicationPause(bool paused) {
+    const std::int64_t now = TimeUtils::GetCurrentUTSeconds();
     if (paused) {
+        // The offline earnings take the background stamp in, and clear it, before the countdowns hear of the return.
+        _pausedAt = now;
         return;
     }
-    const std::int64_t now = TimeUtils::GetCurrentUTSeconds();
     for (const EnumAdBooster type : kDoublings) {
         if (const auto timer = FindTimer(type)) {
-            timer->CountDown(RemainingFromSavedEnd(type, now, true));
+            timer->CountDown(RemainingFromSavedEnd(type, now, true, _pausedAt));
         }
     }
 }

@@ -64,6 +64,7 @@ private:
 
     Timers _adBoosterTimer;
     std::shared_ptr<DelayTimer> _nextDayTimer;
+    std::int64_t _pausedAt = 0;
 };
 
 }  // namespace kelvario

@@ -124,6 +124,66 @@ TEST_F(AdBoosterComponentTest, APauseCountsOnceAndTheNextMapOrStartKeepsWhatTheC
     }
 }
 
+// A clock set back makes no absence, as it makes no offline earnings: the countdowns go on from what they showed
+// when the game left, and the next map or start goes on from there too. Only a clock that goes forward takes time
+// off. Set back while the game runs, with nothing to tell how far, a countdown still shows no more than its most.
+TEST_F(AdBoosterComponentTest, AClockSetBackLengthensNoCountdown) {
+    enum class When { Paused, Closed, Playing };
+    struct Case {
+        std::int64_t clockMoves;
+        When when;
+        double shows;  // before the seconds that the game ran
+    };
+    constexpr double kFirstAd = 3601;
+    constexpr double kMost = 21600;
+    const Case cases[] = {
+        {-600, When::Paused, kFirstAd},  {-40'000, When::Paused, kFirstAd}, {600, When::Paused, kFirstAd - 600},
+        {-600, When::Closed, kFirstAd},  {-40'000, When::Closed, kFirstAd}, {600, When::Closed, kFirstAd - 600},
+        {-40'000, When::Playing, kMost},
+    };
+    Configure([](GameConfig& game) {
+        game.ad_booster_idle_model = {kIdle, 3600, 21600};
+        game.ad_booster_tap_model = {kTap, 3600, 21600};
+        game.offline_max_time = 7200;
+    });
+    const auto clock = [] { return static_cast<double>(WallClock::UnixMilliseconds()) / 1000; };
+    constexpr std::string_view kWhen[] = {"during a pause", "while closed", "while playing, then a map"};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << "the clock moved " << test.clockMoves << " s "
+                                        << kWhen[static_cast<int>(test.when)]);
+        Boosters().ClearAds();
+        Boosters().UseDoubleIncome(kIdle);
+        Boosters().UseDoubleIncome(kTap);
+        const double before = clock();
+        switch (test.when) {
+            case When::Paused:
+                Game().Away(static_cast<double>(test.clockMoves));
+                Game().Wait(1);
+                break;
+            case When::Closed:
+                Reboot(static_cast<double>(test.clockMoves));
+                break;
+            case When::Playing:
+                WallClock::Advance(static_cast<double>(test.clockMoves));
+                GoToNextMap();
+                break;
+        }
+        const double played = clock() - before - static_cast<double>(test.clockMoves);
+        const double shown = Remaining(kIdle);
+        EXPECT_NEAR(shown, test.shows - played, 1);
+        EXPECT_NEAR(Remaining(kTap), shown, 1);
+
+        const double changing = clock();
+        if (test.when == When::Paused) {
+            GoToNextMap();
+        } else {
+            Reboot();
+        }
+        EXPECT_NEAR(Remaining(kIdle), shown - (clock() - changing), 1);
+        EXPECT_NEAR(Remaining(kTap), shown - (clock() - changing), 1);
+    }
+}
+
 TEST_F(AdBoosterComponentTest, WithoutItsModelABoosterIsOff) {
     Boosters().UseDoubleIncome(kIdle);
     Configure([](GameConfig& game) {
