@@ -23,20 +23,28 @@ rm -f "$out"/*.txt
 # One seed: its whole output to its own file, and a line for the summary.
 export abuse=build/bin/kelvario-abuse mode count out
 run_seed() {
-    local seed=$1
-    if TZ=UTC "$abuse" --mode "$mode" --count "$count" --seed "$seed" >"$out/$seed.txt" 2>"$out/$seed.log"; then
+    local seed=$1 status=0
+    TZ=UTC "$abuse" --mode "$mode" --count "$count" --seed "$seed" >"$out/$seed.txt" 2>"$out/$seed.log" || status=$?
+    local faults
+    faults=$(grep -ac '^FAULT' "$out/$seed.txt" || true)
+    if ((status == 0)); then
         echo "seed $seed: no fault"
+    elif ((faults > 0)); then
+        echo "seed $seed: $faults faults"
     else
-        echo "seed $seed: $(grep -c '^FAULT' "$out/$seed.txt" || true) faults"
+        # A crash prints no fault line of its own.
+        echo "seed $seed: ended with $status and no fault line; see $out/$seed.log"
     fi
 }
 export -f run_seed
 seq "$first" "$last" | xargs -P "$jobs" -I{} bash -c 'run_seed {}' | sort -k2 -n >"$out/summary.txt"
 
-faults=$(cat "$out"/[0-9]*.txt | grep -c '^FAULT' || true)
+faults=$(cat "$out"/[0-9]*.txt | grep -ac '^FAULT' || true)
+failed=$(grep -vc ': no fault$' "$out/summary.txt" || true)
 runs=$(wc -l <"$out/summary.txt")
-echo "$mode --count $count, seeds $first to $last: $runs runs, $faults faults"
-if ((faults > 0)); then
-    grep -h '^FAULT' "$out"/[0-9]*.txt | cut -c1-400
+echo "$mode --count $count, seeds $first to $last: $runs runs, $faults faults, $failed failed runs"
+if ((failed > 0)); then
+    grep -ah '^FAULT' "$out"/[0-9]*.txt | cut -c1-400 || true
+    grep -v ': no fault$' "$out/summary.txt"
     exit 1
 fi
