@@ -11,6 +11,8 @@
 #include "events/activity_controller.h"
 #include "events/event_activity.h"
 #include "events/show_sports_view_handler.h"
+#include "game/boosters/ad_booster_component.h"
+#include "game/game_component_center.h"
 #include "services/analytics/behavior_tracker_util.h"
 #include "services/service_settings.h"
 #include "standins/service/local_service.h"
@@ -257,6 +259,46 @@ TEST_F(EventRulesTest, ADeviceClockSetBackShowsNoLongerAWarmUpThanItsLength) {
         }
         ASSERT_EQ(Event()->States(), WarmUp);
         EXPECT_NEAR(Event()->WarmUpTimer()->RemainTime, test.shows, 2);
+    }
+}
+
+// A clock set back in the event world makes no absence for the career's boosters: they go on from what they showed
+// when the career was left, less only the time since the way home began. A pause or a kill while the map is still
+// changing, with the world's stamp not yet taken in, takes nothing more off.
+TEST_F(EventRulesTest, AClockSetBackOnTheWayHomeIsTakenOffTheBoostersOnce) {
+    struct Case {
+        std::int64_t clockMoves;
+        bool kills;
+    };
+    const Case cases[] = {{-600, false}, {-40'000, false}, {-600, true}, {-40'000, true}};
+    const auto remaining = [] {
+        return static_cast<double>(GameComponentCenter::AdBooster->RemainingSeconds(EnumAdBooster::DoubleIdleIncome));
+    };
+    const auto clock = [] { return static_cast<double>(WallClock::UnixMilliseconds()) / 1000; };
+    StartOnMap(5);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << "the clock set back " << -test.clockMoves << " s, then "
+                                        << (test.kills ? "a kill" : "a pause"));
+        GameComponentCenter::AdBooster->ClearAds();
+        Game().Wait(1);
+        GameComponentCenter::AdBooster->UseDoubleIncome(EnumAdBooster::DoubleIdleIncome);
+        Player().ChangeToEvent(Event()->EventId());
+        const double shown = remaining();
+        FinishMapChange();
+        Game().Wait(5);
+        WallClock::Advance(static_cast<double>(test.clockMoves));
+        const double wayHome = clock();
+        Player().ChangeToNormal();
+        Game().Until("MapChangedView");
+        Game().WaitFor("the career's tables", [] { return !Player().IsInEvent() && Player().IsLoadAllData(); });
+        if (test.kills) {
+            Game().KillAndRestart();
+            RunToMainView();
+        } else {
+            Game().Away(1);
+            FinishMapChange();
+        }
+        EXPECT_NEAR(remaining(), shown - (clock() - wayHome), 2);
     }
 }
 

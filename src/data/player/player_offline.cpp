@@ -50,6 +50,15 @@ std::int64_t PlayerOffline::GetBackgroundTimeStamp() const {
     return Settings().GetLong(Keys::UserBackgroundTimeStamp(), 0);
 }
 
+void PlayerOffline::MoveStampBackTo(std::int64_t now) {
+    if (GetBackgroundTimeStamp() > now) {
+        Settings().SetLong(Keys::UserBackgroundTimeStamp(), now);
+        // The ends that moved were saved at once; a save that kept them with the old stamp would lose the setback
+        // again at the next start.
+        Settings().Save();
+    }
+}
+
 std::int64_t PlayerOffline::GetActualOfflineTime() const {
     const std::int64_t stamp = GetBackgroundTimeStamp();
     // A clock that was set back makes no absence, rather than a negative one.

@@ -10,6 +10,9 @@ class PlayerOffline {
 public:
     // What the clock read when the game last left this world; 0 without a stamp.
     std::int64_t GetBackgroundTimeStamp() const;
+    // After a clock set back: a stamp ahead of the clock moves back to it, as the boosters' saved ends have, so that
+    // a later look at the stamp takes the setback off no second time.
+    void MoveStampBackTo(std::int64_t now);
     // Seconds since the stamp; 0 without one.
     std::int64_t GetActualOfflineTime() const;
     // The part of those that earns: nothing of a short absence, and no more than the cap.

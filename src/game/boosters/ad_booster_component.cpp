@@ -49,7 +49,7 @@ std::int64_t RemainingAfterAbsence(std::int64_t untilEnd) {
 
 // A clock set back makes no absence, as it makes no offline earnings: the countdown goes on from what it showed when
 // the game left, and its saved end moves back with the clock, so that the next map or start goes on from there too.
-// `pausedAt` is when a pause began.
+// Once both are set, the caller moves the stamp back as well. `pausedAt` is when a pause began.
 std::int64_t RemainingFromSavedEnd(EnumAdBooster type, std::int64_t curTime, bool wasAway, std::int64_t pausedAt = 0) {
     const std::int64_t left = wasAway ? std::max(Player().GetBackgroundTimeStamp(), pausedAt) : 0;
     const std::int64_t now = std::max(curTime, left);
@@ -145,6 +145,7 @@ void AdBoosterComponent::OnApplicationPause(bool paused) {
             timer->CountDown(RemainingFromSavedEnd(type, now, true, _pausedAt));
         }
     }
+    Player().MoveStampBackTo(now);
 }
 
 void AdBoosterComponent::RestoreDoubleIncome(std::int64_t curTime, bool wasAway) {
@@ -161,6 +162,9 @@ void AdBoosterComponent::RestoreDoubleIncome(std::int64_t curTime, bool wasAway)
         if (isRunning) {
             CreateTimer(type, remain, true);
         }
+    }
+    if (wasAway) {
+        Player().MoveStampBackTo(curTime);
     }
 }
 
