@@ -24,7 +24,9 @@ rm -f "$out"/*.txt
 export abuse=build/bin/kelvario-abuse mode count out
 run_seed() {
     local seed=$1 status=0
-    TZ=UTC "$abuse" --mode "$mode" --count "$count" --seed "$seed" >"$out/$seed.txt" 2>"$out/$seed.log" || status=$?
+    # A run that hangs is stopped after as long as ctest gives one.
+    TZ=UTC timeout 1200 "$abuse" --mode "$mode" --count "$count" --seed "$seed" >"$out/$seed.txt" 2>"$out/$seed.log" ||
+        status=$?
     local faults
     faults=$(grep -ac '^FAULT' "$out/$seed.txt" || true)
     if ((status == 0)); then
