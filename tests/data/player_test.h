@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <functional>
 #include <map>
 
 #include "data/modules/data_upgrade_info_map.h"
@@ -61,12 +60,6 @@ protected:
     static void Buy(int itemId) {
         Player().DoUpgradeById(
             itemId, DataOf<DataUpgradeInfoMap>().GetUpgradePrice(Player().GetNextLevelUpgradeInfoById(itemId)));
-    }
-
-    static void Configure(const std::function<void(GameConfig&)>& change) {
-        RemoteConfig config = *RemoteConfigCache::Instance().Config();
-        change(config.game_config);
-        RemoteConfigCache::Instance().ReloadConfig(config);
     }
 
     // A row from its comma-separated form.

@@ -5,6 +5,7 @@
 #include "data/modules/data_story.h"
 #include "data/modules/data_ui.h"
 #include "data/modules/data_upgrade_item.h"
+#include "data/remote/remote_config_cache.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -27,6 +28,12 @@ std::vector<std::string> RulesTest::SavedKeysWith(std::string_view part) {
         }
     }
     return keys;
+}
+
+void RulesTest::Configure(const std::function<void(GameConfig&)>& change) {
+    RemoteConfig config = *RemoteConfigCache::Instance().Config();
+    change(config.game_config);
+    RemoteConfigCache::Instance().ReloadConfig(config);
 }
 
 void RulesTest::ReplaceAsset(const std::string& name, std::string_view bytes) {

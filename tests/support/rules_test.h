@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@
 
 namespace kelvario {
 
+struct GameConfig;
+
 // A screen with nothing on it but the user data of its opening.
 class PlainForm : public GameFormEx {
 public:
@@ -32,6 +35,8 @@ class RulesTest : public GameTest {
 protected:
     static SettingComponent& Store() { return *GameComponentCenter::Setting; }
     static std::vector<std::string> SavedKeysWith(std::string_view part);
+    // Changes the game's part of the remote configuration in force.
+    static void Configure(const std::function<void(GameConfig&)>& change);
 
     template <typename Event, typename... Payload>
     static void Raise(Payload... payload) {

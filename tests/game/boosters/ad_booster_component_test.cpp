@@ -1,8 +1,6 @@
 #include "game/boosters/ad_booster_component.h"
 
-#include <functional>
-
-#include "data/remote/remote_config_cache.h"
+#include "data/remote/remote_config.h"
 #include "engine/core/clocks.h"
 #include "support/rules_test.h"
 #include "util/time/time_utils.h"
@@ -33,12 +31,6 @@ protected:
     static AdBoosterComponent& Boosters() { return *GameComponentCenter::AdBooster; }
     static double Remaining(EnumAdBooster type) { return static_cast<double>(Boosters().RemainingSeconds(type)); }
     bool IsDoubled() const { return Player().CurrentIdleMoney() == 2 * m_PlainIncome; }
-
-    static void Configure(const std::function<void(GameConfig&)>& change) {
-        RemoteConfig config = *RemoteConfigCache::Instance().Config();
-        change(config.game_config);
-        RemoteConfigCache::Instance().ReloadConfig(config);
-    }
 
     double m_PlainIncome = 0;
 };

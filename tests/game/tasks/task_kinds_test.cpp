@@ -6,7 +6,7 @@
 #include "data/modules/data_task.h"
 #include "data/modules/data_tools.h"
 #include "data/modules/data_upgrade_item.h"
-#include "data/remote/remote_config_cache.h"
+#include "data/remote/remote_config.h"
 #include "engine/engine.h"
 #include "game/boosters/ad_booster_component.h"
 #include "game/tasks/reward_task_component.h"
@@ -223,9 +223,7 @@ TEST_F(TaskKindsTest, KnowsWhenItCannotBeDone) {
     EXPECT_FALSE(Make("TaskUpgradeOneItemToLv", "5")->IsTaskValid());
 
     // A booster is restored no longer than it can run, so this one is given room for more than the hour.
-    RemoteConfig config = *RemoteConfigCache::Instance().Config();
-    config.game_config.ad_booster_idle_model->maxDuration = 7200;
-    RemoteConfigCache::Instance().ReloadConfig(config);
+    Configure([](GameConfig& game) { game.ad_booster_idle_model->maxDuration = 7200; });
     for (const int seconds : {3600, 3601}) {
         Player().SaveAdBoosterIncomeData(EnumAdBooster::DoubleIdleIncome, seconds);
         GameComponentCenter::AdBooster->InitDoubleIncome(TimeUtils::GetCurrentUTSeconds());
