@@ -88,7 +88,9 @@ std::map<int, int> PairLevels(std::string_view idKey, const std::string& idText,
 void PlayerUpgrades::InitUpgradeInfo(bool force) {
     m_CurrentStarCount = 0;
     m_Levels.clear();
+    std::vector<int> mapIds;
     for (const auto& item : DataOf<DataUpgradeItem>().CurrentMapUpgradeItem()) {
+        mapIds.push_back(item->Id);
         const int startLevel = Ladders().GetUpgradeStartLevelById(item->Id);
         m_Levels.push_back({item->Id, startLevel, startLevel});
     }
@@ -97,10 +99,6 @@ void PlayerUpgrades::InitUpgradeInfo(bool force) {
         return;
     }
 
-    std::vector<int> mapIds;
-    for (const ItemLevel& item : m_Levels) {
-        mapIds.push_back(item.id);
-    }
     const std::string ids = JoinField(m_Levels, &ItemLevel::id);
     const std::string idKey = KeyOfMap(Keys::UserUpgradeInfoId);
     const std::string savedIds = Settings().GetString(idKey);
