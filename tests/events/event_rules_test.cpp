@@ -274,7 +274,6 @@ TEST_F(EventRulesTest, AClockSetBackOnTheWayHomeIsTakenOffTheBoostersOnce) {
     const auto remaining = [] {
         return static_cast<double>(GameComponentCenter::AdBooster->RemainingSeconds(EnumAdBooster::DoubleIdleIncome));
     };
-    const auto clock = [] { return static_cast<double>(WallClock::UnixMilliseconds()) / 1000; };
     StartOnMap(5);
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::Message() << "the clock set back " << -test.clockMoves << " s, then "
@@ -287,7 +286,7 @@ TEST_F(EventRulesTest, AClockSetBackOnTheWayHomeIsTakenOffTheBoostersOnce) {
         FinishMapChange();
         Game().Wait(5);
         WallClock::Advance(static_cast<double>(test.clockMoves));
-        const double wayHome = clock();
+        const double wayHome = WallSeconds();
         Player().ChangeToNormal();
         Game().Until("MapChangedView");
         Game().WaitFor("the career's tables", [] { return !Player().IsInEvent() && Player().IsLoadAllData(); });
@@ -298,7 +297,7 @@ TEST_F(EventRulesTest, AClockSetBackOnTheWayHomeIsTakenOffTheBoostersOnce) {
             Game().Away(1);
             FinishMapChange();
         }
-        EXPECT_NEAR(remaining(), shown - (clock() - wayHome), 2);
+        EXPECT_NEAR(remaining(), shown - (WallSeconds() - wayHome), 2);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "data/player/user_game_data_component.h"
+#include "engine/core/clocks.h"
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
 #include "engine/platform/json.h"
@@ -55,6 +56,10 @@ std::vector<std::string> GameTest::TrackedNames() const {
         names.push_back(entry.at("event"));
     }
     return names;
+}
+
+double GameTest::WallSeconds() {
+    return static_cast<double>(WallClock::UnixMilliseconds()) / 1000;
 }
 
 void GameTest::Play(const std::string& script) {

@@ -36,6 +36,9 @@ protected:
     // Runs script lines, such as "tap Shop\nuntil ShopView".
     void Play(const std::string& script);
 
+    // The game's wall clock, to the millisecond.
+    static double WallSeconds();
+
     Driver& Game() { return m_Driver.value(); }
     void TearDown() override;
 

@@ -92,7 +92,6 @@ TEST_F(AdBoosterComponentTest, APauseCountsOnceAndTheNextMapOrStartKeepsWhatTheC
         {kIdle, 60, 7200, false},  {kIdle, 60, 7200, true},  {kIdle, 120, 7200, true}, {kTap, 120, 7200, false},
         {kIdle, 600, 7200, false}, {kIdle, 600, 7200, true}, {kIdle, 600, 300, false},
     };
-    const auto clock = [] { return static_cast<double>(WallClock::UnixMilliseconds()) / 1000; };
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::Message() << ToString(test.type) << " away " << test.away << " s, earning up to "
                                         << test.offlineCap << " s, then " << (test.restarts ? "a restart" : "a map"));
@@ -100,19 +99,19 @@ TEST_F(AdBoosterComponentTest, APauseCountsOnceAndTheNextMapOrStartKeepsWhatTheC
         Boosters().ClearAds();
         Boosters().UseDoubleIncome(test.type);
         const double started = Remaining(test.type);
-        const double leaving = clock();
+        const double leaving = WallSeconds();
         Game().Away(static_cast<double>(test.away));
         Game().Wait(1);
         const double shown = Remaining(test.type);
-        EXPECT_NEAR(shown, started - (clock() - leaving), 1);
+        EXPECT_NEAR(shown, started - (WallSeconds() - leaving), 1);
 
-        const double changing = clock();
+        const double changing = WallSeconds();
         if (test.restarts) {
             Reboot();
         } else {
             GoToNextMap();
         }
-        EXPECT_NEAR(Remaining(test.type), shown - (clock() - changing), 1);
+        EXPECT_NEAR(Remaining(test.type), shown - (WallSeconds() - changing), 1);
     }
 }
 
@@ -138,7 +137,6 @@ TEST_F(AdBoosterComponentTest, AClockSetBackLengthensNoCountdown) {
         game.ad_booster_tap_model = {kTap, 3600, 21600};
         game.offline_max_time = 7200;
     });
-    const auto clock = [] { return static_cast<double>(WallClock::UnixMilliseconds()) / 1000; };
     constexpr std::string_view kWhen[] = {"during a pause", "while closed", "while playing, then a map"};
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::Message() << "the clock moved " << test.clockMoves << " s "
@@ -146,7 +144,7 @@ TEST_F(AdBoosterComponentTest, AClockSetBackLengthensNoCountdown) {
         Boosters().ClearAds();
         Boosters().UseDoubleIncome(kIdle);
         Boosters().UseDoubleIncome(kTap);
-        const double before = clock();
+        const double before = WallSeconds();
         switch (test.when) {
             case When::Paused:
                 Game().Away(static_cast<double>(test.clockMoves));
@@ -160,19 +158,19 @@ TEST_F(AdBoosterComponentTest, AClockSetBackLengthensNoCountdown) {
                 GoToNextMap();
                 break;
         }
-        const double played = clock() - before - static_cast<double>(test.clockMoves);
+        const double played = WallSeconds() - before - static_cast<double>(test.clockMoves);
         const double shown = Remaining(kIdle);
         EXPECT_NEAR(shown, test.shows - played, 1);
         EXPECT_NEAR(Remaining(kTap), shown, 1);
 
-        const double changing = clock();
+        const double changing = WallSeconds();
         if (test.when == When::Paused) {
             GoToNextMap();
         } else {
             Reboot();
         }
-        EXPECT_NEAR(Remaining(kIdle), shown - (clock() - changing), 1);
-        EXPECT_NEAR(Remaining(kTap), shown - (clock() - changing), 1);
+        EXPECT_NEAR(Remaining(kIdle), shown - (WallSeconds() - changing), 1);
+        EXPECT_NEAR(Remaining(kTap), shown - (WallSeconds() - changing), 1);
     }
 }
 
